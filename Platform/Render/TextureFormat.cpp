@@ -1,0 +1,83 @@
+#include "Platform/Render/TextureFormat.h"
+
+#include "Platform/Render/Color32.h"
+
+#include <cstring>
+
+namespace render {
+
+std::size_t BytesPerPixel(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Alpha8:
+    case TextureFormat::R8:
+        return 1;
+    case TextureFormat::RGB24:
+        return 3;
+    case TextureFormat::RGBA32:
+    case TextureFormat::ARGB32:
+        return 4;
+    case TextureFormat::RGBAFloat:
+        return 16;
+    }
+    return 4;
+}
+
+void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel) {
+    if (format == TextureFormat::RGBAFloat) {
+        const float channels[4] = {color.r, color.g, color.b, color.a};
+        std::memcpy(texel, channels, sizeof(channels));
+        return;
+    }
+    const Color32 c = ToColor32(color);
+    switch (format) {
+    case TextureFormat::Alpha8:
+        texel[0] = c.a;
+        break;
+    case TextureFormat::R8:
+        texel[0] = c.r;
+        break;
+    case TextureFormat::RGB24:
+        texel[0] = c.r;
+        texel[1] = c.g;
+        texel[2] = c.b;
+        break;
+    case TextureFormat::RGBA32:
+        texel[0] = c.r;
+        texel[1] = c.g;
+        texel[2] = c.b;
+        texel[3] = c.a;
+        break;
+    case TextureFormat::ARGB32:
+        texel[0] = c.a;
+        texel[1] = c.r;
+        texel[2] = c.g;
+        texel[3] = c.b;
+        break;
+    case TextureFormat::RGBAFloat:
+        break;
+    }
+}
+
+glm::vec4 DecodeTexel(TextureFormat format, const std::uint8_t* texel) {
+    constexpr float scale = 1.0f / 255.0f;
+    switch (format) {
+    case TextureFormat::Alpha8:
+        return {1.0f, 1.0f, 1.0f, texel[0] * scale};
+    case TextureFormat::R8:
+        return {texel[0] * scale, 0.0f, 0.0f, 1.0f};
+    case TextureFormat::RGB24:
+        return {texel[0] * scale, texel[1] * scale, texel[2] * scale, 1.0f};
+    case TextureFormat::RGBA32:
+        return ToColor({texel[0], texel[1], texel[2], texel[3]});
+    case TextureFormat::ARGB32:
+        return ToColor({texel[1], texel[2], texel[3], texel[0]});
+    case TextureFormat::RGBAFloat: {
+        float channels[4];
+        std::memcpy(channels, texel, sizeof(channels));
+        return {channels[0], channels[1], channels[2], channels[3]};
+    }
+    }
+    return {};
+}
+
+} // namespace render

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace render {
+
+enum class TextureFormat {
+    Alpha8,    // alpha only; reads back as (1, 1, 1, a)
+    R8,        // red only; reads back as (r, 0, 0, 1)
+    RGB24,     // reads back with alpha 1
+    RGBA32,    // bytes r, g, b, a
+    ARGB32,    // bytes a, r, g, b
+    RGBAFloat, // four 32-bit floats
+};
+
+std::size_t BytesPerPixel(TextureFormat format);
+
+// One texel in the format's memory layout; 8-bit channels are clamped and rounded.
+void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel);
+glm::vec4 DecodeTexel(TextureFormat format, const std::uint8_t* texel);
+
+} // namespace render
