@@ -17,10 +17,10 @@ find_package(BZip2 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a library; its pkg-config file carries the matching defines.
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(gc_httplib INTERFACE)
-target_include_directories(gc_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(gc_httplib INTERFACE Threads::Threads)
+target_link_libraries(gc_httplib INTERFACE PkgConfig::CPPHTTPLIB Threads::Threads)
 
 # Targets: gc_lua gc_lua_lpeg gc_lua_cjson CURL::libcurl PkgConfig::LIBZIP OpenSSL::Crypto BZip2::BZip2
 #          PNG::PNG JPEG::JPEG ZLIB::ZLIB gc_httplib

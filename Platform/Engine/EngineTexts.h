@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of the engine stand-in: log formats, default names, document keys.
+namespace engine::texts {
+
+inline constexpr std::string_view kDefaultObjectName = "New Object";
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
+
+inline constexpr std::string_view kHookFailed = "{0} of {1} on \"{2}\" failed: {3}";
+inline constexpr std::string_view kRoutineFailed = "routine of {0} on \"{1}\" failed: {2}";
+inline constexpr std::string_view kPhaseHookFailed = "frame phase hook failed: {0}";
+inline constexpr std::string_view kListenerFailed = "scene-loaded listener failed: {0}";
+inline constexpr std::string_view kUnknownError = "unknown error";
+inline constexpr std::string_view kRoutineOnInactive =
+    "routine not started: \"{0}\" is inactive or being destroyed";
+inline constexpr std::string_view kNoReceiver = "message {0} has no receiver on \"{1}\"";
+inline constexpr std::string_view kMessageFailed = "message {0} on \"{1}\" failed: {2}";
+inline constexpr std::string_view kTransformNotRemovable = "the Transform of \"{0}\" cannot be removed";
+inline constexpr std::string_view kTransformNotAddable = "\"{0}\" already has its Transform";
+inline constexpr std::string_view kParentCycle =
+    "\"{0}\" cannot become a child of its own descendant \"{1}\"";
+inline constexpr std::string_view kUnknownScene = "scene \"{0}\" is not registered";
+inline constexpr std::string_view kBadTemplate = "bad object template: {0}";
+inline constexpr std::string_view kBadScene = "bad scene document \"{0}\": {1}";
+inline constexpr std::string_view kUnknownComponent = "unknown component type \"{0}\" on \"{1}\"";
+inline constexpr std::string_view kFieldsFailed = "fields of {0} on \"{1}\" could not be read: {2}";
+inline constexpr std::string_view kUnregisteredComponent =
+    "component {0} on \"{1}\" is not registered and is left out of the copy";
+inline constexpr std::string_view kPrefsWriteFailed = "preferences could not be saved to {0}: {1}";
+inline constexpr std::string_view kPrefsReadFailed = "preferences could not be read from {0}: {1}";
+inline constexpr std::string_view kPrefsFileName = "preferences.json";
+inline constexpr std::string_view kTempSuffix = ".tmp";
+
+// Hook names as they appear in the log.
+inline constexpr std::string_view kAwake = "Awake";
+inline constexpr std::string_view kOnEnable = "OnEnable";
+inline constexpr std::string_view kStart = "Start";
+inline constexpr std::string_view kUpdate = "Update";
+inline constexpr std::string_view kLateUpdate = "LateUpdate";
+inline constexpr std::string_view kFixedUpdate = "FixedUpdate";
+inline constexpr std::string_view kOnDisable = "OnDisable";
+inline constexpr std::string_view kOnDestroy = "OnDestroy";
+inline constexpr std::string_view kOnApplicationPause = "OnApplicationPause";
+inline constexpr std::string_view kOnApplicationQuit = "OnApplicationQuit";
+
+// Object template and scene document keys.
+inline constexpr std::string_view kKeyName = "name";
+inline constexpr std::string_view kKeyActive = "active";
+inline constexpr std::string_view kKeyLayer = "layer";
+inline constexpr std::string_view kKeyTag = "tag";
+inline constexpr std::string_view kKeyPersistent = "persistent";
+inline constexpr std::string_view kKeyPosition = "position";
+inline constexpr std::string_view kKeyRotation = "rotation";
+inline constexpr std::string_view kKeyScale = "scale";
+inline constexpr std::string_view kKeyComponents = "components";
+inline constexpr std::string_view kKeyType = "type";
+inline constexpr std::string_view kKeyEnabled = "enabled";
+inline constexpr std::string_view kKeyFields = "fields";
+inline constexpr std::string_view kKeyChildren = "children";
+inline constexpr std::string_view kKeyObjects = "objects";
+
+// Preferences file keys.
+inline constexpr std::string_view kPrefType = "type";
+inline constexpr std::string_view kPrefValue = "value";
+inline constexpr std::string_view kPrefInt = "int";
+inline constexpr std::string_view kPrefFloat = "float";
+inline constexpr std::string_view kPrefString = "string";
+
+} // namespace engine::texts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Scripts/Common/Singleton/ComponentSingleton.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The log relay: queues lines from any thread and writes them on the main thread once per
+// frame, in call order. Two lists are exchanged under the lock, never copied, so a writer waits
+// for at most one append or one exchange.
+class LoggerHelper : public ComponentSingleton<LoggerHelper> {
+public:
+    enum class LOG_TYPE : int { LOG = 0, LOG_ERR = 1 };
+
+    struct log_info {
+        LOG_TYPE type;
+        std::string msg;
+    };
+
+    LoggerHelper();
+
+    // Callable from any thread.
+    void LogToMainThread(LOG_TYPE type, std::string msg);
+
+    void Init() override;
+    // Drops the lines still queued.
+    void Dispose() override;
+
+protected:
+    void Update() override;
+
+private:
+    static constexpr size_t kInitialCapacity = 100;
+
+    std::mutex relayLock;
+    std::vector<log_info> pendingLogs;
+    std::vector<log_info> replayLogs;
+};
