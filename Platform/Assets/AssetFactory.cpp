@@ -1,0 +1,126 @@
+#include "Platform/Assets/AssetFactory.h"
+
+#include "Platform/Assets/AssetObjects.h"
+#include "Platform/Assets/AssetTexts.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+
+namespace assets {
+namespace {
+
+constexpr size_t RiffHeaderLength = 12;
+constexpr size_t ChunkHeaderLength = 8;
+constexpr size_t FmtChannels = 2;
+constexpr size_t FmtRate = 4;
+constexpr size_t FmtBits = 14;
+constexpr size_t FmtMinLength = 16;
+constexpr unsigned BitsPerByte = 8;
+
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::shared_ptr<engine::Object> MakeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < RiffHeaderLength || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        return nullptr;
+    }
+    uint32_t rate = 0;
+    uint16_t channels = 0;
+    uint16_t bits = 0;
+    size_t at = RiffHeaderLength;
+    while (at + ChunkHeaderLength <= bytes.size()) {
+        const uint8_t* chunk = bytes.data() + at;
+        const uint32_t length = Le32(chunk + 4);
+        const uint8_t* body = chunk + ChunkHeaderLength;
+        const size_t left = bytes.size() - at - ChunkHeaderLength;
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= FmtMinLength && left >= FmtMinLength) {
+            channels = Le16(body + FmtChannels);
+            rate = Le32(body + FmtRate);
+            bits = Le16(body + FmtBits);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            const unsigned frameBytes = channels * (bits / BitsPerByte);
+            if (frameBytes == 0) {
+                return nullptr;
+            }
+            const uint64_t dataLength = std::min<uint64_t>(length, left);
+            return std::make_shared<AudioClip>(name, rate, channels, dataLength / frameBytes);
+        }
+        at += ChunkHeaderLength + length + (length & 1u);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& name,
+                                             const std::vector<uint8_t>& bytes) {
+    nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (document.is_discarded()) {
+        return nullptr;
+    }
+    if (type == AssetType::Json) {
+        return std::make_shared<JsonAsset>(name, std::move(document));
+    }
+    return std::make_shared<TemplateAsset>(name, std::move(document));
+}
+
+std::shared_ptr<render::Texture2D> MakeTexture(const std::string& name, const std::vector<uint8_t>& bytes) {
+    auto texture = std::make_shared<render::Texture2D>(1, 1);
+    texture->SetName(name);
+    if (!texture->LoadImage(bytes)) {
+        return nullptr;
+    }
+    return texture;
+}
+
+} // namespace
+
+bool TypeMatches(AssetType stored, AssetType wanted) {
+    const auto isImage = [](AssetType t) { return t == AssetType::Texture || t == AssetType::Sprite; };
+    if (stored == AssetType::RawFile || wanted == AssetType::RawFile) {
+        return stored == wanted;
+    }
+    return wanted == AssetType::Any || wanted == stored || wanted == AssetType::Text ||
+           (isImage(stored) && isImage(wanted));
+}
+
+std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& name, std::vector<uint8_t> bytes,
+                                          std::string& error) {
+    std::shared_ptr<engine::Object> object;
+    switch (type) {
+    case AssetType::Any:
+    case AssetType::Text:
+        object = std::make_shared<TextAsset>(name, std::move(bytes));
+        break;
+    case AssetType::Json:
+    case AssetType::Template:
+        object = MakeFromJson(type, name, bytes);
+        break;
+    case AssetType::AudioClip:
+        object = MakeAudioClip(name, bytes);
+        break;
+    case AssetType::Font:
+        object = std::make_shared<FontAsset>(name, std::move(bytes));
+        break;
+    case AssetType::Texture:
+        object = MakeTexture(name, bytes);
+        break;
+    case AssetType::Sprite:
+        if (auto texture = MakeTexture(name, bytes)) {
+            object = std::make_shared<Sprite>(name, std::move(texture));
+        }
+        break;
+    case AssetType::RawFile:
+        break;
+    }
+    if (!object) {
+        error = fmt::format(fmt::runtime(texts::ErrDecode), name, AssetTypeName(type));
+    }
+    return object;
+}
+
+} // namespace assets
