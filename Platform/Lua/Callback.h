@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Lua/Any.h"
+#include "Platform/Lua/Delegate.h"
+#include "Platform/Lua/TypeObject.h"
+
+#include <optional>
+#include <span>
+
+namespace lua {
+
+// A multicast delegate whose signature is a callback type object known only at run time (the
+// message bus makes its listeners of the type registered for a message name).
+class Callback {
+public:
+    Callback() = default;
+
+    // Null for an empty callback.
+    const TypeObject* Type() const { return type; }
+    bool Empty() const { return list.Empty(); }
+    size_t Count() const { return list.Count(); }
+
+    // Appends other's entries; other must be of the same type (else ArgumentError).
+    Callback Combine(const Callback& other) const;
+    // Takes out the last occurrence of other's entries.
+    Callback Remove(const Callback& other) const;
+    bool operator==(const Callback& other) const { return type == other.type && list == other.list; }
+
+    // Calls every entry in order on a snapshot with exactly as many arguments as the type has
+    // parameters, each fitted to its parameter type; stops at the first failure and returns it.
+    std::optional<Error> Invoke(std::span<const Any> arguments) const;
+
+    friend std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& function);
+
+private:
+    const TypeObject* type = nullptr;
+    detail::InvocationList list;
+};
+
+// A callback of the given callback type that calls function; none when the type is not a
+// callback type or the function is empty.
+std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& function);
+
+} // namespace lua

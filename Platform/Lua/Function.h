@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Platform/Lua/Names.h"
+#include "Platform/Lua/Reference.h"
+#include "Platform/Lua/Stack.h"
+
+#include <optional>
+#include <type_traits>
+
+namespace lua {
+
+// A Lua function held by native code. Calls are protected: a Lua error comes back as an Error
+// (TryCall) or is thrown as one (Call); a dead reference fails the same way.
+class Function : public Reference {
+public:
+    Function() = default;
+    static Function FromStack(lua_State* L, int idx) {
+        Function function;
+        static_cast<Reference&>(function) = Reference::FromStack(L, idx);
+        return function;
+    }
+
+    template <class... A> std::optional<Error> TryCall(const A&... args) const {
+        auto core = CorePointer();
+        if (!Alive()) {
+            return Error(Empty() ? names::kDeadReference : names::kDisposedEnvironment);
+        }
+        detail::CallScope scope(core);
+        lua_State* L = core->State();
+        if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + kCallSlots)) {
+            return Error(names::kStackExhausted);
+        }
+        PushTo(L);
+        (PushArgument(L, args), ...);
+        return core->ProtectedCall(sizeof...(A), 0);
+    }
+
+    template <class R = void, class... A> R Call(const A&... args) const {
+        if constexpr (std::is_void_v<R>) {
+            if (auto error = TryCall(args...)) {
+                throw *error;
+            }
+        } else {
+            auto core = CorePointer();
+            if (!Alive()) {
+                throw Error(Empty() ? names::kDeadReference : names::kDisposedEnvironment);
+            }
+            detail::CallScope scope(core);
+            lua_State* L = core->State();
+            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + kCallSlots)) {
+                throw Error(names::kStackExhausted);
+            }
+            PushTo(L);
+            (PushArgument(L, args), ...);
+            if (auto error = core->ProtectedCall(sizeof...(A), 1)) {
+                throw *error;
+            }
+            std::optional<R> result;
+            try {
+                result.emplace(Value<R>::Get(L, -1));
+            } catch (const ArgumentError&) {
+            }
+            lua_pop(L, 1);
+            if (!result) {
+                throw Error(Format(names::kResultMismatch, Value<R>::Doc().c_str()));
+            }
+            return std::move(*result);
+        }
+    }
+
+    // Same Lua function (by identity).
+    bool operator==(const Function& other) const { return Identity() == other.Identity(); }
+
+private:
+    // The function, the message handler and the result.
+    static constexpr int kCallSlots = 3;
+
+    template <class A> static void PushArgument(lua_State* L, const A& value) {
+        using Pushed =
+            std::conditional_t<std::is_array_v<A>, const std::remove_extent_t<A>*, std::decay_t<A>>;
+        Value<Pushed>::Push(L, value);
+    }
+};
+
+template <> struct Value<Function> {
+    static int Score(lua_State* L, int idx) { return lua_isfunction(L, idx) ? 2 : -1; }
+    static Function Get(lua_State* L, int idx) {
+        if (!lua_isfunction(L, idx)) {
+            detail::ThrowArgument(L, idx, "function");
+        }
+        return Function::FromStack(L, idx);
+    }
+    static void Push(lua_State* L, const Function& value) {
+        if (!value.PushTo(L)) {
+            lua_pushnil(L);
+        }
+    }
+    static std::string Doc() { return "function"; }
+};
+
+} // namespace lua

@@ -1,0 +1,87 @@
+#include "Platform/Lua/Holder.h"
+
+#include "Platform/Lua/ClassSetup.h"
+
+namespace lua::detail {
+
+Holder* ToHolder(lua_State* L, int idx) {
+    if (lua_type(L, idx) != LUA_TUSERDATA || !lua_getmetatable(L, idx)) {
+        return nullptr;
+    }
+    bool ours = lua_rawgetp(L, -1, &kHolderTag) != LUA_TNIL;
+    lua_pop(L, 2);
+    return ours ? static_cast<Holder*>(lua_touserdata(L, idx)) : nullptr;
+}
+
+void PushMetatable(lua_State* L, const ClassInfo* info) {
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, info) != LUA_TTABLE) {
+        // A class that crosses before (or without) its registration still gets its metatable.
+        lua_pop(L, 1);
+        EnsureMetatable(L, *const_cast<ClassInfo*>(info));
+        lua_rawgetp(L, LUA_REGISTRYINDEX, info);
+    }
+}
+
+namespace {
+bool PushCachedTop(lua_State* L, const ClassInfo* info) {
+    Holder* holder = ToHolder(L, -1);
+    if (holder && holder->info == info) {
+        lua_remove(L, -2);
+        return true;
+    }
+    lua_pop(L, 2);
+    return false;
+}
+} // namespace
+
+bool PushCached(lua_State* L, const void* key, const ClassInfo* info) {
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &kCacheTag);
+    lua_rawgetp(L, -1, key);
+    return PushCachedTop(L, info);
+}
+
+bool PushCachedId(lua_State* L, lua_Integer id, const ClassInfo* info) {
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &kCacheTag);
+    lua_rawgeti(L, -1, id);
+    return PushCachedTop(L, info);
+}
+
+void Cache(lua_State* L, const void* key) {
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &kCacheTag);
+    lua_pushvalue(L, -2);
+    lua_rawsetp(L, -2, key);
+    lua_pop(L, 1);
+}
+
+void CacheId(lua_State* L, lua_Integer id) {
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &kCacheTag);
+    lua_pushvalue(L, -2);
+    lua_rawseti(L, -2, id);
+    lua_pop(L, 1);
+}
+
+int SweepCache(lua_State* L) {
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &kCacheTag);
+    int cache = lua_gettop(L);
+    lua_newtable(L);
+    int dead = lua_gettop(L);
+    int count = 0;
+    lua_pushnil(L);
+    while (lua_next(L, cache)) {
+        Holder* holder = ToHolder(L, -1);
+        lua_pop(L, 1);
+        if (holder && !holder->Get()) {
+            lua_pushvalue(L, -1);
+            lua_rawseti(L, dead, ++count);
+        }
+    }
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, dead, i);
+        lua_pushnil(L);
+        lua_rawset(L, cache);
+    }
+    lua_pop(L, 2);
+    return count;
+}
+
+} // namespace lua::detail

@@ -1,0 +1,191 @@
+#include "Platform/Lua/TypeObject.h"
+
+#include "Platform/Lua/Callback.h"
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Names.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace lua {
+namespace {
+
+using Kind = TypeObject::Kind;
+
+struct PrimitiveInfo {
+    Kind kind;
+    const char* name;
+    double min;
+    double max;
+};
+
+constexpr std::array<PrimitiveInfo, 14> kPrimitives{{
+    {Kind::Boolean, "Boolean", 0, 0},
+    {Kind::Char, "Char", 0, 65535},
+    {Kind::SByte, "SByte", -128, 127},
+    {Kind::Byte, "Byte", 0, 255},
+    {Kind::Int16, "Int16", -32768, 32767},
+    {Kind::UInt16, "UInt16", 0, 65535},
+    {Kind::Int32, "Int32", -2147483648.0, 2147483647.0},
+    {Kind::UInt32, "UInt32", 0, 4294967295.0},
+    {Kind::Int64, "Int64", -9223372036854775808.0, 9223372036854775807.0},
+    {Kind::UInt64, "UInt64", 0, 18446744073709551615.0},
+    {Kind::Single, "Single", 0, 0},
+    {Kind::Double, "Double", 0, 0},
+    {Kind::String, "String", 0, 0},
+    {Kind::Object, names::kObjectType, 0, 0},
+}};
+
+const PrimitiveInfo& Describe(Kind kind) {
+    return kPrimitives[static_cast<size_t>(kind)];
+}
+
+bool IntegerFits(Kind kind, int64_t value) {
+    const PrimitiveInfo& range = Describe(kind);
+    if (kind == Kind::Int64) {
+        return true;
+    }
+    if (kind == Kind::UInt64) {
+        return value >= 0;
+    }
+    return static_cast<double>(value) >= range.min && static_cast<double>(value) <= range.max;
+}
+
+bool HolderFits(const Reference& reference, const TypeObject& type) {
+    lua_State* L = reference.State();
+    if (!L) {
+        return false;
+    }
+    reference.Push();
+    detail::Holder* holder = detail::ToHolder(L, -1);
+    bool fits = false;
+    if (holder && type.IsCallback()) {
+        fits = *holder->info->type == typeid(Callback) &&
+               static_cast<const Callback*>(holder->Get())->Type() == &type;
+    } else if (holder) {
+        fits = detail::IsA(holder->info, *type.ClassOf()->type);
+    }
+    lua_pop(L, 1);
+    return fits;
+}
+
+const TypeObject& Intern(lua_State* L, Kind kind, const std::string& name, const detail::ClassInfo* info,
+                         const std::vector<const TypeObject*>& parameters) {
+    auto& types = detail::Core::From(L).TypeObjects();
+    for (const auto& type : types) {
+        if (type->GetKind() == kind && type->ClassOf() == info && type->Parameters() == parameters) {
+            return *type;
+        }
+    }
+    types.push_back(std::make_unique<TypeObject>(kind, name, info, parameters));
+    return *types.back();
+}
+
+int TypeOf(lua_State* L) {
+    detail::ClassInfo* info = detail::ClassOfTable(L, 1);
+    if (!info) {
+        return luaL_argerror(L, 1, names::kClassTableExpected);
+    }
+    const TypeObject* type = nullptr;
+    try {
+        type = &TypeObject::ForClass(L, *info);
+    } catch (...) {
+    }
+    if (!type) {
+        return luaL_error(L, "%s", names::kUnknownException);
+    }
+    Value<const TypeObject*>::Push(L, type);
+    return 1;
+}
+
+} // namespace
+
+std::optional<Any> TypeObject::Coerce(const Any& value) const {
+    switch (kind) {
+    case Kind::Boolean:
+        return value.IsBool() ? std::optional<Any>(value) : std::nullopt;
+    case Kind::Single:
+    case Kind::Double:
+        return value.IsNumber() ? std::optional<Any>(Any(value.AsNumber())) : std::nullopt;
+    case Kind::String:
+        return value.IsString() || value.IsNil() ? std::optional<Any>(value) : std::nullopt;
+    case Kind::Object:
+        return value;
+    case Kind::Class:
+    case Kind::Callback:
+        if (value.IsNil() || (value.IsReference() && HolderFits(value.AsReference(), *this))) {
+            return value;
+        }
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (value.IsInteger()) {
+        return IntegerFits(kind, value.AsInteger()) ? std::optional<Any>(value) : std::nullopt;
+    }
+    if (value.IsFloat()) {
+        double number = value.AsNumber();
+        const PrimitiveInfo& range = Describe(kind);
+        if (std::floor(number) == number && number >= range.min && number < range.max + 1) {
+            return Any(static_cast<int64_t>(number));
+        }
+    }
+    return std::nullopt;
+}
+
+const TypeObject& TypeObject::Primitive(lua_State* L, Kind kind) {
+    return Intern(L, kind, Describe(kind).name, nullptr, {});
+}
+
+const TypeObject& TypeObject::ForClass(lua_State* L, const detail::ClassInfo& info) {
+    return Intern(L, Kind::Class, info.name, &info, {});
+}
+
+const TypeObject& TypeObject::Callback(lua_State* L, const std::vector<const TypeObject*>& parameters) {
+    if (parameters.size() > kMaxCallbackParameters) {
+        throw ArgumentError(Format(names::kWrongCount, static_cast<int>(parameters.size()),
+                                   static_cast<int>(kMaxCallbackParameters)));
+    }
+    std::string name = names::kCallbackType;
+    if (!parameters.empty()) {
+        name += "<";
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            name += (i ? ", " : "") + parameters[i]->Name();
+        }
+        name += ">";
+    }
+    return Intern(L, Kind::Callback, name, nullptr, parameters);
+}
+
+void RegisterTypeObjects(lua_State* L) {
+    using T = const TypeObject&;
+    Class<TypeObject>(L, names::kTypeClass)
+        .Property("Name", &TypeObject::Name)
+        .Static(names::kCallbackType, [L]() { return &TypeObject::Callback(L, {}); })
+        .Static(names::kCallbackType, [L](T a) { return &TypeObject::Callback(L, {&a}); })
+        .Static(names::kCallbackType,
+                [L](T a, T b) {
+                    return &TypeObject::Callback(L, {&a, &b});
+                })
+        .Static(names::kCallbackType, [L](T a, T b, T c) {
+            return &TypeObject::Callback(L, {&a, &b, &c});
+        });
+    Class<lua::Callback>(L, names::kCallbackClass, Semantics::Value)
+        .Property("Count", &lua::Callback::Count)
+        .Property("Type", &lua::Callback::Type);
+
+    detail::Core::From(L).PushNamespace();
+    lua_newtable(L);
+    for (const auto& primitive : kPrimitives) {
+        Value<const TypeObject*>::Push(L, &TypeObject::Primitive(L, primitive.kind));
+        lua_setfield(L, -2, primitive.name);
+    }
+    lua_setfield(L, -2, names::kTypes);
+    lua_pushcfunction(L, TypeOf);
+    lua_setfield(L, -2, names::kTypeOf);
+    lua_pop(L, 1);
+}
+
+} // namespace lua

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Platform/Lua/Any.h"
+#include "Platform/Lua/ClassInfo.h"
+
+#include <lua5.4/lua.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lua {
+
+// A runtime type that scripts can pass around: a primitive kind, a registered class or a
+// callback type with 0 to 3 parameters. One object per type and environment, so two type
+// objects are the same type exactly when they are the same object.
+class TypeObject {
+public:
+    enum class Kind {
+        Boolean,
+        Char,
+        SByte,
+        Byte,
+        Int16,
+        UInt16,
+        Int32,
+        UInt32,
+        Int64,
+        UInt64,
+        Single,
+        Double,
+        String,
+        Object,
+        Class,
+        Callback
+    };
+    static constexpr size_t kMaxCallbackParameters = 3;
+
+    TypeObject(Kind kind, std::string name, const detail::ClassInfo* info,
+               std::vector<const TypeObject*> parameters)
+        : kind(kind), name(std::move(name)), info(info), parameters(std::move(parameters)) {}
+
+    Kind GetKind() const { return kind; }
+    const std::string& Name() const { return name; }
+    const detail::ClassInfo* ClassOf() const { return info; }
+    // The type arguments of a callback type.
+    const std::vector<const TypeObject*>& Parameters() const { return parameters; }
+    bool IsCallback() const { return kind == Kind::Callback; }
+    bool IsInteger() const { return kind >= Kind::Char && kind <= Kind::UInt64; }
+    bool IsFloat() const { return kind == Kind::Single || kind == Kind::Double; }
+
+    // The value as a parameter of this type sees it (integral floats become integers, integers
+    // become floats for float parameters), or none when it does not fit.
+    std::optional<Any> Coerce(const Any& value) const;
+
+    static const TypeObject& Primitive(lua_State* L, Kind kind);
+    static const TypeObject& ForClass(lua_State* L, const detail::ClassInfo& info);
+    // Throws ArgumentError for more than kMaxCallbackParameters.
+    static const TypeObject& Callback(lua_State* L, const std::vector<const TypeObject*>& parameters);
+
+private:
+    Kind kind;
+    std::string name;
+    const detail::ClassInfo* info;
+    std::vector<const TypeObject*> parameters;
+};
+
+// Registers the Type and callback classes, Native.Types (primitive kinds and the callback
+// maker) and Native.typeof(classTable).
+void RegisterTypeObjects(lua_State* L);
+
+} // namespace lua
