@@ -1,0 +1,3 @@
+#include "Scripts/Config/GameDefine.h"
+
+const Utf8Encoding GameDefine::UTF8_NO_BOM{false};

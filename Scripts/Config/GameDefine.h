@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Scripts/Config/ConfigTexts.h"
+#include "Scripts/Config/Utf8Encoding.h"
+
+#include <string_view>
+
+// Fixed names shared by the launcher, the asset start-up and the animation helpers.
+class GameDefine {
+public:
+    static constexpr std::string_view DefaultPackage = config_texts::kDefaultPackage;
+    static constexpr std::string_view InitialPackageTag = config_texts::kInitialPackageTag;
+    static constexpr std::string_view DefaultIdleName = config_texts::kDefaultIdleName;
+    static constexpr std::string_view DefaultWalkName = config_texts::kDefaultWalkName;
+    static constexpr std::string_view DefaultRunName = config_texts::kDefaultRunName;
+
+    static const Utf8Encoding UTF8_NO_BOM;
+};
