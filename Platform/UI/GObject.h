@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Platform/Engine/Object.h"
+#include "Platform/UI/ListenerTable.h"
+
+#include <glm/vec2.hpp>
+
+#include <any>
+#include <memory>
+#include <string>
+
+namespace ui {
+
+class GComponent;
+
+// A UI object. Its local space has the origin at its top-left corner with y growing downwards;
+// (x, y) is that corner in the parent's space. Scale applies around the pivot, which is given as a
+// fraction of the size. The id is the engine instance id. Objects are held by shared pointers: a
+// component holds its children. Names are empty until given.
+class GObject : public engine::Object, public std::enable_shared_from_this<GObject> {
+public:
+    GObject();
+    ~GObject() override;
+
+    uint32_t GetId() const { return GetInstanceID(); }
+
+    float GetX() const { return position.x; }
+    float GetY() const { return position.y; }
+    glm::vec2 GetPosition() const { return position; }
+    void SetPosition(float x, float y);
+    void SetX(float x) { SetPosition(x, position.y); }
+    void SetY(float y) { SetPosition(position.x, y); }
+
+    float GetWidth() const { return size.x; }
+    float GetHeight() const { return size.y; }
+    glm::vec2 GetSize() const { return size; }
+    void SetSize(float width, float height);
+
+    glm::vec2 GetPivot() const { return pivot; }
+    void SetPivot(float x, float y) { pivot = {x, y}; }
+
+    glm::vec2 GetScale() const { return scale; }
+    void SetScale(float x, float y) { scale = {x, y}; }
+
+    float GetAlpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+    bool IsVisible() const { return visible; }
+    void SetVisible(bool value) { visible = value; }
+    bool IsTouchable() const { return touchable; }
+    void SetTouchable(bool value) { touchable = value; }
+    // Exempts the position from horizontal mirroring of right-to-left layouts.
+    bool GetIgnoreFlipPosition() const { return ignoreFlipPosition; }
+    void SetIgnoreFlipPosition(bool value) { ignoreFlipPosition = value; }
+
+    GComponent* GetParent() const { return parent; }
+    void RemoveFromParent();
+
+    // Between this object's space and its parent's.
+    glm::vec2 LocalToParent(glm::vec2 point) const;
+    glm::vec2 ParentToLocal(glm::vec2 point) const;
+    // Between this object's space and the space of its topmost ancestor's parent: the stage (pixels,
+    // y down) when that ancestor is the root, whose scale is the content scale.
+    glm::vec2 LocalToGlobal(glm::vec2 point) const;
+    glm::vec2 GlobalToLocal(glm::vec2 point) const;
+
+    // Takes the object out of its parent, drops its listeners and marks it destroyed. Idempotent.
+    virtual void Dispose();
+    bool IsDisposed() const { return IsDestroyed(); }
+
+    using ListenerId = ListenerTable::ListenerId;
+    using Listener = ListenerTable::Callback;
+    ListenerId AddEventListener(const std::string& type, Listener listener);
+    bool RemoveEventListener(const std::string& type, ListenerId id);
+    void RemoveEventListeners(const std::string& type);
+    void RemoveEventListeners();
+    bool HasEventListeners(const std::string& type) const;
+    // Calls the listeners of the event in order; true when at least one ran. A listener may add or
+    // remove listeners or dispose the object: removed listeners are skipped, added ones wait for the
+    // next dispatch, and nothing runs after a dispose. A listener's failure is logged.
+    bool DispatchEvent(const std::string& type, std::any data = {});
+
+protected:
+    void RequestDestroy() override { Dispose(); }
+    void DestroyNow() override { Dispose(); }
+    void MarkDisposed();
+
+private:
+    friend class GComponent;
+
+    GComponent* parent = nullptr;
+    glm::vec2 position{0.0f, 0.0f};
+    glm::vec2 size{0.0f, 0.0f};
+    glm::vec2 pivot{0.0f, 0.0f};
+    glm::vec2 scale{1.0f, 1.0f};
+    float alpha = 1.0f;
+    bool visible = true;
+    bool touchable = true;
+    bool ignoreFlipPosition = false;
+    ListenerTable listeners;
+};
+
+} // namespace ui

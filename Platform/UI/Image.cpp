@@ -1,0 +1,10 @@
+#include "Platform/UI/Image.h"
+
+namespace ui {
+
+void Image::Dispose() {
+    region = TextureRegion();
+    DisplayObject::Dispose();
+}
+
+} // namespace ui

@@ -1,0 +1,204 @@
+#include "Platform/UI/PackageParser.h"
+
+#include "Platform/UI/PackageLimits.h"
+#include "Platform/UI/UITexts.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <unordered_set>
+
+namespace ui {
+namespace {
+
+using json = nlohmann::json;
+
+std::string Key(std::string_view key) {
+    return std::string(key);
+}
+
+bool IsNumberPair(const json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
+
+// The common fields of an object description, checked for their types.
+bool CheckFields(const json& node, const std::string& owner, std::string& error) {
+    const std::array numbers = {texts::KeyX, texts::KeyY, texts::KeyWidth, texts::KeyHeight, texts::KeyAlpha};
+    const std::array pairs = {texts::KeyPivot, texts::KeyScale};
+    const std::array flags = {texts::KeyVisible, texts::KeyTouchable};
+    const std::array strings = {texts::KeyName, texts::KeySrc, texts::KeyUrl};
+    auto bad = [&](std::string_view key) {
+        error = fmt::format(fmt::runtime(texts::DetailBadField), key, owner);
+        return false;
+    };
+    for (auto key : numbers)
+        if (node.contains(key) && !node[Key(key)].is_number())
+            return bad(key);
+    for (auto key : pairs)
+        if (node.contains(key) && !IsNumberPair(node[Key(key)]))
+            return bad(key);
+    for (auto key : flags)
+        if (node.contains(key) && !node[Key(key)].is_boolean())
+            return bad(key);
+    for (auto key : strings)
+        if (node.contains(key) && !node[Key(key)].is_string())
+            return bad(key);
+    return true;
+}
+
+bool CheckChildren(const json& node, const std::string& owner, int depth, std::string& error) {
+    if (!node.contains(texts::KeyChildren))
+        return true;
+    if (depth >= MaxComponentNesting) {
+        error = fmt::format(fmt::runtime(texts::ErrNestingTooDeep), owner, MaxComponentNesting);
+        return false;
+    }
+    const json& children = node[Key(texts::KeyChildren)];
+    if (!children.is_array()) {
+        error = fmt::format(fmt::runtime(texts::DetailBadField), texts::KeyChildren, owner);
+        return false;
+    }
+    for (const json& child : children) {
+        const bool typed =
+            child.is_object() && child.contains(texts::KeyType) && child[Key(texts::KeyType)].is_string();
+        const std::string type = typed ? child[Key(texts::KeyType)].get<std::string>() : std::string();
+        const bool known = type == texts::TypeImage || type == texts::TypeLoader ||
+                           type == texts::TypeGraph || type == texts::TypeComponent;
+        if (!known) {
+            error = fmt::format(fmt::runtime(texts::DetailBadChild), owner);
+            return false;
+        }
+        if (!CheckFields(child, owner, error))
+            return false;
+        if (child.contains(texts::KeyChildren) && type != texts::TypeComponent) {
+            error = fmt::format(fmt::runtime(texts::DetailBadChild), owner);
+            return false;
+        }
+        if (!CheckChildren(child, owner, depth + 1, error))
+            return false;
+    }
+    return true;
+}
+
+std::optional<PackageItemType> ItemType(const std::string& type) {
+    if (type == texts::TypeAtlas)
+        return PackageItemType::Atlas;
+    if (type == texts::TypeImage)
+        return PackageItemType::Image;
+    if (type == texts::TypeSound)
+        return PackageItemType::Sound;
+    if (type == texts::TypeSkeleton)
+        return PackageItemType::Skeleton;
+    if (type == texts::TypeComponent)
+        return PackageItemType::Component;
+    return std::nullopt;
+}
+
+std::string StringField(const json& node, std::string_view key) {
+    auto found = node.find(key);
+    return found != node.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::optional<render::RectInt> ReadRect(const json& value) {
+    if (!value.is_array() || value.size() != 4)
+        return std::nullopt;
+    for (const json& each : value)
+        if (!each.is_number_integer())
+            return std::nullopt;
+    render::RectInt rect{value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()};
+    if (rect.width < 0 || rect.height < 0)
+        return std::nullopt;
+    return rect;
+}
+
+bool ReadItem(const json& node, PackageItem& item, std::string& error) {
+    if (!node.is_object() || StringField(node, texts::KeyName).empty()) {
+        error = std::string(texts::DetailItemNoName);
+        return false;
+    }
+    item.name = StringField(node, texts::KeyName);
+    const std::string typeName = StringField(node, texts::KeyType);
+    const auto type = ItemType(typeName);
+    if (!type) {
+        error = fmt::format(fmt::runtime(texts::DetailUnknownType), item.name, typeName);
+        return false;
+    }
+    item.type = *type;
+    switch (item.type) {
+    case PackageItemType::Atlas:
+    case PackageItemType::Sound:
+    case PackageItemType::Skeleton:
+        item.file = StringField(node, texts::KeyFile);
+        item.assetType = StringField(node, texts::KeyAssetType);
+        if (item.file.empty()) {
+            error = fmt::format(fmt::runtime(texts::DetailNoFile), item.name);
+            return false;
+        }
+        return true;
+    case PackageItemType::Image:
+        item.atlas = StringField(node, texts::KeyAtlas);
+        if (item.atlas.empty()) {
+            error = fmt::format(fmt::runtime(texts::DetailNoAtlas), item.name);
+            return false;
+        }
+        if (node.contains(texts::KeyRect)) {
+            item.rect = ReadRect(node[Key(texts::KeyRect)]);
+            if (!item.rect) {
+                error = fmt::format(fmt::runtime(texts::DetailBadRect), item.name);
+                return false;
+            }
+        }
+        return true;
+    case PackageItemType::Component:
+        item.description = node;
+        return CheckFields(node, item.name, error) && CheckChildren(node, item.name, 0, error);
+    }
+    return false;
+}
+
+bool CheckAtlasNames(const std::vector<PackageItem>& items, std::string& error) {
+    std::unordered_set<std::string> atlases;
+    for (const auto& item : items)
+        if (item.type == PackageItemType::Atlas)
+            atlases.insert(item.name);
+    for (const auto& item : items) {
+        if (item.type == PackageItemType::Image && !atlases.contains(item.atlas)) {
+            error = fmt::format(fmt::runtime(texts::DetailNoAtlas), item.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<PackageItem>> ParsePackageItems(std::span<const uint8_t> bytes,
+                                                          std::string& error) {
+    const json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!document.is_object()) {
+        error = std::string(texts::DetailNotObject);
+        return std::nullopt;
+    }
+    auto list = document.find(texts::KeyItems);
+    if (list == document.end() || !list->is_array()) {
+        error = std::string(texts::DetailNoItems);
+        return std::nullopt;
+    }
+    std::vector<PackageItem> items;
+    std::unordered_set<std::string> names;
+    for (const json& node : *list) {
+        PackageItem item;
+        if (!ReadItem(node, item, error))
+            return std::nullopt;
+        if (!names.insert(item.name).second) {
+            error = fmt::format(fmt::runtime(texts::DetailDuplicateItem), item.name);
+            return std::nullopt;
+        }
+        items.push_back(std::move(item));
+    }
+    if (!CheckAtlasNames(items, error))
+        return std::nullopt;
+    return items;
+}
+
+} // namespace ui

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lua {
+class Environment;
+}
+
+// Lua registration of the font manager.
+void BindFontManager(lua::Environment& environment);

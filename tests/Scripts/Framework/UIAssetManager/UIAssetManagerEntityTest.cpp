@@ -1,0 +1,98 @@
+#include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/World.h"
+#include "Platform/UI/GComponent.h"
+#include "Platform/UI/GImage.h"
+#include "Platform/UI/UIPackage.h"
+#include "Scripts/Framework/UIAssetManager/BundleUIAssetLoader.h"
+#include "tests/Scripts/Framework/UIAssetManager/UIContentFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class Entity : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(content.Ready());
+        launcher = engine::SceneObject::Create("Launcher");
+        entity = engine::SceneObject::Create("UIAssets", launcher)->AddComponent<UIAssetManagerEntity>();
+    }
+    void TearDown() override { engine::World::Reset(); }
+
+    // Runs frames until the mapping routine ends.
+    void LoadMapping() {
+        const auto id = entity->StartRoutine(entity->LoadUIPackageHelper());
+        for (int frame = 0; frame < 100 && entity->IsRoutineRunning(id); ++frame)
+            engine::World::RunFrame(0.02f);
+        ASSERT_FALSE(entity->IsRoutineRunning(id));
+    }
+
+    ui::UIPackage* AddMain() {
+        ui::UIPackage* delivered = nullptr;
+        bool called = false;
+        entity->GetPackageManager()->AddPackageAsync("Main", [&](ui::UIPackage* package) {
+            delivered = package;
+            called = true;
+        });
+        EXPECT_TRUE(PumpAssets([&] { return called; }));
+        return delivered;
+    }
+
+    size_t Handles() const { return content.Package()->HandleCount(); }
+
+    UIContentFixture content;
+    engine::SceneObject* launcher = nullptr;
+    UIAssetManagerEntity* entity = nullptr;
+};
+
+} // namespace
+
+TEST_F(Entity, AWindowsPackageLoadsWithItsDependencyAndGivesEverythingBackAtZero) {
+    ASSERT_NE(dynamic_cast<BundleUIAssetLoader*>(entity->AssetLoader().get()), nullptr);
+    LoadMapping();
+    EXPECT_EQ(entity->GetPackageManager()->GetPackageHelper().FindPackageOfItem("MainWindow"), "Main");
+    EXPECT_EQ(Handles(), 0u);
+
+    ASSERT_NE(AddMain(), nullptr);
+    EXPECT_TRUE(entity->GetPackageManager()->IsPackageLoaded("Common"));
+    auto window =
+        std::dynamic_pointer_cast<ui::GComponent>(ui::UIPackage::CreateObject("Main", "MainWindow"));
+    ASSERT_NE(window, nullptr);
+    auto* bg = dynamic_cast<ui::GImage*>(window->GetChild("bg"));
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->GetSize(), glm::vec2(32, 16));
+    auto* ok = dynamic_cast<ui::GComponent*>(window->GetChild("ok"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->GetChild("bg")->GetSize(), glm::vec2(4, 2));
+    // Main's atlas, click and hero, and Common's atlas.
+    EXPECT_EQ(Handles(), 4u);
+
+    entity->GetPackageManager()->RemovePackage("Main");
+    EXPECT_EQ(Handles(), 0u);
+    EXPECT_EQ(ui::UIPackage::GetByName("Common"), nullptr);
+    EXPECT_EQ(bg->GetTexture(), nullptr);
+}
+
+TEST_F(Entity, TheSerializedFlagKeepsUnusedPackagesUntilAsked) {
+    EXPECT_TRUE(entity->UnloadUnusedUIPackageImmediately());
+    entity->Deserialize({{"unloadUnusedUIPackageImmediately", false}});
+    nlohmann::json fields;
+    entity->Serialize(fields);
+    EXPECT_EQ(fields["unloadUnusedUIPackageImmediately"], false);
+    LoadMapping();
+    ASSERT_NE(AddMain(), nullptr);
+    entity->GetPackageManager()->RemovePackage("Main");
+    EXPECT_EQ(Handles(), 4u);
+    entity->GetPackageManager()->UnloadUnusedPackages();
+    EXPECT_EQ(Handles(), 0u);
+}
+
+TEST_F(Entity, DestroyingTheComponentDisposesItsManager) {
+    LoadMapping();
+    ASSERT_NE(AddMain(), nullptr);
+    engine::Object::DestroyImmediate(entity);
+    EXPECT_EQ(Handles(), 0u);
+    EXPECT_EQ(ui::UIPackage::GetByName("Main"), nullptr);
+}
