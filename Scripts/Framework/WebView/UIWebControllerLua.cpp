@@ -1,0 +1,12 @@
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Scripts/Framework/WebView/UIWebController.h"
+#include "Scripts/Framework/WebView/WebViewLua.h"
+
+void BindUIWebController(lua::Environment& environment) {
+    using W = UIWebController;
+    lua::Class<W>(environment.State(), "UIWebController")
+        .Method("Init", &W::Init)
+        .Method("Show", &W::Show)
+        .Method("Hide", &W::Hide);
+}
