@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Web/Request.h"
+#include "Scripts/Common/Download/DownloadHandlerFileRange.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace downloadtest {
+
+// A body whose bytes depend on their offset, so a shifted or repeated slice is caught.
+std::string PatternBody(size_t size);
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& content);
+
+// Runs frames of `dt` game seconds until `done` or the wall-clock limit; true when done.
+bool RunFramesUntil(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(10), float dt = 1.0f / 30.0f);
+
+// A ranged GET of `url` into `path`, not yet sent.
+struct RangeDownload {
+    std::unique_ptr<web::Request> request;
+    DownloadHandlerFileRange* handler = nullptr;
+
+    RangeDownload(const std::string& url, const std::filesystem::path& path, int timeoutSeconds);
+    // Sends and runs frames until done; false when the time ran out.
+    bool Run(std::chrono::milliseconds limit = std::chrono::seconds(10));
+};
+
+} // namespace downloadtest
