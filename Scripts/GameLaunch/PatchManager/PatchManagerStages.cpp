@@ -1,0 +1,170 @@
+#include "Scripts/GameLaunch/PatchManager/PatchManager.h"
+
+#include "Platform/Engine/Preferences.h"
+#include "Scripts/Common/Download/DownloadHandlerFileRange.h"
+#include "Scripts/Common/SDK/CheckPoint.h"
+#include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "Scripts/GameLaunch/PatchManager/PatchLog.h"
+#include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
+#include "Scripts/GameLaunch/PatchManager/PatchPaths.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PersistFlag(std::string_view key, int value) {
+    engine::Preferences::SetInt(std::string(key), value);
+    engine::Preferences::Save();
+}
+
+} // namespace
+
+void PatchManager::StartStage(Stage stage, UpdateEvent event, std::function<StageOutcome(StageControl)> job) {
+    runningStage = stage;
+    worker.done.store(false);
+    worker.stop.store(false);
+    error.clear();
+    RaiseUpdateEvent(event);
+    PersistFlag(stage == Stage::Unzip   ? patch_texts::kUnzipStageKey
+                : stage == Stage::Merge ? patch_texts::kMergeStageKey
+                : stage == Stage::Md5   ? patch_texts::kMd5StageKey
+                                        : patch_texts::kMoveStageKey,
+                1);
+    updateProgress.progress.store(0.0f);
+    worker.thread = std::thread([this, job = std::move(job)] {
+        StageOutcome outcome = job(StageControl{updateProgress.progress, worker.stop});
+        worker.outcome = std::move(outcome);
+        worker.done.store(true, std::memory_order_release);
+    });
+}
+
+void PatchManager::StartUnzip() {
+    auto folders = patch_paths::Folders(patchFileName);
+    if (!folders || folders->archivePath.empty() || !fs::is_regular_file(folders->archivePath)) {
+        Fail(UpdateEvent::UnzipFailed, fmt::format(fmt::runtime(patch_texts::kErrNoArchive),
+                                                   folders ? folders->archivePath : patchFileName));
+        return;
+    }
+    std::error_code failure;
+    const auto size = fs::file_size(folders->archivePath, failure);
+    const int64_t length = failure ? 0 : static_cast<int64_t>(size);
+    if (updateProgress.sizeToDownload > 0 && length != updateProgress.sizeToDownload) {
+        Fail(UpdateEvent::DownloadFailed,
+             fmt::format(fmt::runtime(patch_texts::kErrArchiveLength), folders->archivePath, length,
+                         updateProgress.sizeToDownload));
+        return;
+    }
+    if (!HasSpaceFor(length)) {
+        RaiseUpdateEvent(UpdateEvent::ShortOfSpace);
+        return;
+    }
+    StartStage(Stage::Unzip, UpdateEvent::StartUnzipRes,
+               [folders = *folders](StageControl control) { return patch_stages::Unzip(folders, control); });
+}
+
+void PatchManager::StartMerge() {
+    auto folders = patch_paths::Folders(patchFileName);
+    if (!folders) {
+        Fail(UpdateEvent::MergeFailed, std::string(patch_texts::kLogNoPackage));
+        return;
+    }
+    StartStage(Stage::Merge, UpdateEvent::MergeBundle,
+               [folders = *folders, url = patchUrl, version = GameUtility::GetResVersion()](
+                   StageControl control) { return patch_stages::Merge(folders, control, url, version); });
+}
+
+void PatchManager::StartMd5() {
+    auto folders = patch_paths::Folders(patchFileName);
+    if (!folders) {
+        Fail(UpdateEvent::CheckMd5Failed, std::string(patch_texts::kLogNoPackage));
+        return;
+    }
+    StartStage(Stage::Md5, UpdateEvent::CheckMd5, [folders = *folders](StageControl control) {
+        return patch_stages::CheckMd5(folders, control);
+    });
+}
+
+void PatchManager::StartMove() {
+    auto folders = patch_paths::Folders(patchFileName);
+    if (!folders) {
+        Fail(UpdateEvent::MoveFailed, std::string(patch_texts::kLogNoPackage));
+        return;
+    }
+    StartStage(Stage::Move, UpdateEvent::MoveBundle,
+               [folders = *folders](StageControl control) { return patch_stages::Move(folders, control); });
+}
+
+void PatchManager::StopWorker() {
+    worker.stop.store(true);
+    if (worker.thread.joinable())
+        worker.thread.join();
+}
+
+void PatchManager::Update() {
+    if (downloading) {
+        if (rangeHandler) {
+            updateProgress.sizeDownloaded = rangeHandler->CurrentSize();
+            updateProgress.speed = rangeHandler->Speed();
+            updateProgress.progress.store(rangeHandler->DownloadProgress());
+        }
+        return;
+    }
+    if (runningStage != Stage::None && worker.done.load(std::memory_order_acquire))
+        FinishStage();
+}
+
+void PatchManager::FinishStage() {
+    worker.thread.join();
+    const Stage finished = runningStage;
+    runningStage = Stage::None;
+    worker.done.store(false);
+    StageOutcome outcome = std::move(worker.outcome);
+    error = outcome.error;
+    switch (finished) {
+    case Stage::Unzip: {
+        PersistFlag(patch_texts::kUnzipStageKey, 0);
+        if (auto folders = patch_paths::Folders(patchFileName); folders && !folders->archivePath.empty()) {
+            std::error_code ignored;
+            fs::remove(folders->archivePath, ignored);
+        }
+        if (!error.empty())
+            return Fail(UpdateEvent::UnzipFailed, error);
+        RecordCheckPoint(static_cast<int32_t>(CheckPoint::UnzipResDone));
+        return StartMerge();
+    }
+    case Stage::Merge:
+        PersistFlag(patch_texts::kMergeStageKey, 0);
+        if (!error.empty())
+            return Fail(UpdateEvent::MergeFailed, error);
+        if (!outcome.mergeLog.empty())
+            patch_log::Error(patch_texts::kLogMergeProblems, outcome.mergeLog);
+        return StartMd5();
+    case Stage::Md5:
+        PersistFlag(patch_texts::kMd5StageKey, 0);
+        if (!error.empty())
+            return Fail(UpdateEvent::CheckMd5Failed, error);
+        RecordCheckPoint(static_cast<int32_t>(CheckPoint::CheckResDone));
+        return StartMove();
+    case Stage::Move:
+        PersistFlag(patch_texts::kMoveStageKey, 0);
+        if (error.empty())
+            return RaiseUpdateEvent(UpdateEvent::UpdateComplete);
+        if (resumed) {
+            patch_log::Error(patch_texts::kLogStageError, error);
+            return CheckUpdate();
+        }
+        return Fail(UpdateEvent::MoveFailed, error);
+    case Stage::None:
+        return;
+    }
+}
+
+void PatchManager::OnDestroy() {
+    StopWorker();
+    downloading = false;
+    rangeHandler = nullptr;
+    download.reset();
+    OnUpdateEvent = nullptr;
+}
