@@ -1,0 +1,45 @@
+#include "Scripts/Bindings/ClientBindings.h"
+
+#include "Platform/Render/RenderLua.h"
+#include "Scripts/Common/Components/Translate/TranslateLua.h"
+#include "Scripts/Common/Logger/LoggerLua.h"
+#include "Scripts/Common/Platform/PlatformLua.h"
+#include "Scripts/Common/SDK/SDKLua.h"
+#include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "Scripts/Config/ServerURLConfig.h"
+#include "Scripts/Config/URLSetting.h"
+#include "Scripts/Framework/Font/FontLua.h"
+#include "Scripts/Framework/Message/MessageLua.h"
+#include "Scripts/Framework/WebView/WebViewLua.h"
+#include "Scripts/LuaHost/LuaHostLua.h"
+#include "Scripts/LuaHost/LuaManager.h"
+#include "Scripts/LuaHost/Support/SupportLua.h"
+
+void RegisterClientBindings() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    for (auto binder : {
+             render::BindRectInt,
+             render::BindColor32,
+             BindLoggerHelper,
+             BindLuaManager,
+             BindRoutineRunner,
+             BindLuaMessenger,
+             BindMessageName,
+             BindGameUtility,
+             BindServerURL,
+             BindURLSetting,
+             BindPlatformUtil,
+             BindPhotoPicker,
+             BindVornikSDK,
+             BindAnalyticsSDK,
+             BindTranslateFunc,
+             BindFontManager,
+             BindUIWebController,
+         }) {
+        LuaManager::AddBinder(binder);
+    }
+}

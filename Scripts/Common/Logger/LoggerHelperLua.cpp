@@ -1,0 +1,14 @@
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Scripts/Common/Logger/LoggerHelper.h"
+#include "Scripts/Common/Logger/LoggerLua.h"
+
+void BindLoggerHelper(lua::Environment& environment) {
+    using H = LoggerHelper;
+    lua::Enum<H::LOG_TYPE>(environment.State(), "LOG_TYPE")
+        .Value("LOG", H::LOG_TYPE::LOG)
+        .Value("LOG_ERR", H::LOG_TYPE::LOG_ERR);
+    lua::Class<H>(environment.State(), "LoggerHelper")
+        .StaticProperty("Instance", [] { return H::Instance(); })
+        .Method("LogToMainThread", &H::LogToMainThread);
+}

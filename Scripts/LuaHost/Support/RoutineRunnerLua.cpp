@@ -1,0 +1,81 @@
+#include "Platform/Lua/Any.h"
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Function.h"
+#include "Scripts/Common/Logger/Logger.h"
+#include "Scripts/LuaHost/Support/RoutineRunner.h"
+#include "Scripts/LuaHost/Support/SupportLua.h"
+#include "Scripts/LuaHost/Support/SupportTexts.h"
+
+#include <string>
+
+namespace {
+
+// Resumes the coroutine once; false when it has finished (or failed, which is logged).
+bool ResumeOnce(const lua::Reference& thread) {
+    auto core = thread.CorePointer();
+    if (!thread.Alive()) {
+        return false;
+    }
+    lua::detail::CallScope scope(core);
+    lua_State* L = core->State();
+    if (!lua_checkstack(L, 2) || !thread.Push()) {
+        return false;
+    }
+    lua_State* co = lua_tothread(L, -1);
+    lua_pop(L, 1);
+    const int status = lua_status(co);
+    if (status != LUA_YIELD && (status != LUA_OK || lua_gettop(co) == 0)) {
+        return false;
+    }
+    int results = 0;
+    const int resumed = lua_resume(co, L, 0, &results);
+    if (resumed == LUA_YIELD || resumed == LUA_OK) {
+        lua_pop(co, results);
+        return resumed == LUA_YIELD;
+    }
+    const char* message = lua_tostring(co, -1);
+    std::string text = message ? message : std::string();
+    luaL_traceback(L, co, nullptr, 0);
+    std::string traceback = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    Logger::LogError(support_texts::kSequenceError, text, traceback);
+    return false;
+}
+
+// A script's coroutine as a nested sequence: resumed once a frame until it ends.
+engine::Routine RunCoroutine(lua::Reference thread) {
+    while (ResumeOnce(thread)) {
+        co_await engine::NextFrame();
+    }
+}
+
+RoutineRunner::Yieldable FromScript(const lua::Any& toYield) {
+    if (toYield.IsReference()) {
+        const lua::Reference& reference = toYield.AsReference();
+        lua_State* L = reference.State();
+        if (L && lua_checkstack(L, 1) && reference.Push()) {
+            const bool isThread = lua_type(L, -1) == LUA_TTHREAD;
+            lua_pop(L, 1);
+            if (isThread) {
+                return RunCoroutine(reference);
+            }
+        }
+    }
+    // Anything else the engine cannot wait for waits one frame.
+    return std::monostate{};
+}
+
+} // namespace
+
+void BindRoutineRunner(lua::Environment& environment) {
+    lua::Class<RoutineRunner>(environment.State(), "RoutineRunner")
+        .Method("YieldAndCallback", [](RoutineRunner& self, const lua::Any& toYield,
+                                       const lua::Function& callback) {
+            self.YieldAndCallback(FromScript(toYield), [callback] {
+                if (auto error = callback.TryCall()) {
+                    Logger::LogError(support_texts::kCallbackError, error->Message(), error->Traceback());
+                }
+            });
+        });
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lua {
+class Environment;
+}
+
+// Lua registrations of the routine runner and the scripts' face of the message bus.
+void BindRoutineRunner(lua::Environment& environment);
+void BindLuaMessenger(lua::Environment& environment);

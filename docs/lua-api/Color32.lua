@@ -1,0 +1,13 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class Color32
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@overload fun(): Color32
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Color32
+local Color32 = {}
+Native.Color32 = Color32
+

@@ -1,0 +1,118 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class GameUtility
+---@field AssetsFolderName string
+---@overload fun(): GameUtility
+local GameUtility = {}
+Native.GameUtility = GameUtility
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function GameUtility.SafeWriteAllBytes(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function GameUtility.SafeWriteAllText(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string[]
+---@return boolean
+function GameUtility.SafeWriteAllLines(arg1, arg2) end
+
+---@param arg1 string
+---@return string?
+function GameUtility.SafeReadAllBytes(arg1) end
+
+---@param arg1 string
+---@return string?
+function GameUtility.SafeReadAllText(arg1) end
+
+---@param arg1 string
+---@return string[]?
+function GameUtility.SafeReadAllLines(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function GameUtility.SafeCopyFile(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@return boolean
+function GameUtility.SafeRenameFile(arg1, arg2) end
+
+---@param arg1 string
+---@return boolean
+function GameUtility.SafeDeleteFile(arg1) end
+
+---@param arg1 string
+---@return boolean
+function GameUtility.SafeDeleteDir(arg1) end
+
+---@param arg1 string
+---@return boolean
+function GameUtility.SafeClearDir(arg1) end
+
+---@param arg1 string
+function GameUtility.DeleteFile(arg1) end
+
+---@param arg1 string
+function GameUtility.DeleteDirectory(arg1) end
+
+---@param arg1 string
+function GameUtility.CheckFileAndCreateDirWhenNeeded(arg1) end
+
+---@param arg1 string
+function GameUtility.CheckDirAndCreateWhenNeeded(arg1) end
+
+---@param arg1 string
+---@param arg2 string[]?
+---@param arg3 boolean
+---@return string[]?
+function GameUtility.GetSpecifyFilesInFolder(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string[]?
+function GameUtility.GetSpecifyFilesInFolder(arg1, arg2) end
+
+---@param arg1 string
+---@return string[]?
+function GameUtility.GetAllFilesInFolder(arg1) end
+
+---@param arg1 string
+---@return string[]
+function GameUtility.GetAllDirsInFolder(arg1) end
+
+---@param arg1 string
+---@return string
+function GameUtility.GetFileExtension(arg1) end
+
+---@param arg1 string
+---@return integer
+function GameUtility.GetDirectorySize(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+function GameUtility.DeleteAvatarDescending(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function GameUtility.FormatToEnginePath(arg1) end
+
+---@param arg1 string
+---@return string
+function GameUtility.FormatToSysFilePath(arg1) end
+
+---@param arg1 string
+---@return string?
+function GameUtility.FullPathToAssetPath(arg1) end
+
+---@return string
+function GameUtility.GetResVersion() end
+
+function GameUtility.QuitApp() end
+

@@ -1,0 +1,27 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class Native
+---@field AnalyticsSDK AnalyticsSDK
+---@field CallbackObject CallbackObject
+---@field CheckPoint CheckPoint
+---@field Color32 Color32
+---@field FontManager FontManager
+---@field GameUtility GameUtility
+---@field LOG_TYPE LOG_TYPE
+---@field LoggerHelper LoggerHelper
+---@field LuaManager LuaManager
+---@field LuaMessenger LuaMessenger
+---@field MessageName MessageName
+---@field MessageNameTypeMap MessageNameTypeMap
+---@field PhotoPicker PhotoPicker
+---@field PlatformUtil PlatformUtil
+---@field RectInt RectInt
+---@field RoutineRunner RoutineRunner
+---@field ServerURL ServerURL
+---@field TranslateFunc TranslateFunc
+---@field Type Type
+---@field UIWebController UIWebController
+---@field URLSetting URLSetting
+---@field VornikSDK VornikSDK
+Native = {}

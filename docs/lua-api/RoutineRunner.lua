@@ -1,0 +1,12 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class RoutineRunner
+local RoutineRunner = {}
+Native.RoutineRunner = RoutineRunner
+
+---@param arg1 RoutineRunner
+---@param arg2 any
+---@param arg3 function
+function RoutineRunner:YieldAndCallback(arg1, arg2, arg3) end
+
