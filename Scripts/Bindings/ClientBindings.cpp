@@ -10,7 +10,11 @@
 #include "Scripts/Config/URLSetting.h"
 #include "Scripts/Framework/Font/FontLua.h"
 #include "Scripts/Framework/Message/MessageLua.h"
+#include "Scripts/Framework/Sound/SoundLua.h"
+#include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
+#include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/GameLaunch/PatchManager/PatchManagerLua.h"
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
@@ -39,6 +43,12 @@ void RegisterClientBindings() {
              BindTranslateFunc,
              BindFontManager,
              BindUIWebController,
+             BindSoundManager,
+             BindPlaySoundParam,
+             BindSoundPlayer,
+             BindVideoImage,
+             BindGameLaunch,
+             BindPatchManager,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -1,0 +1,38 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class SoundManager
+---@field MusicMute boolean
+---@field SoundMute boolean
+---@field Sound3DMute boolean
+---@field MusicVolume number
+---@field SoundVolume number
+---@field PlaySoundInLua function?
+local SoundManager = {}
+Native.SoundManager = SoundManager
+
+---@return SoundManager?
+function SoundManager.Instance() end
+
+---@param arg1 PlaySoundParam
+---@return integer
+function SoundManager:PlaySound(arg1) end
+
+---@param arg1 integer
+---@param arg2 any
+---@param arg3 any?
+---@return integer
+function SoundManager:PlaySoundById(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function SoundManager:StopSound(arg1, arg2) end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function SoundManager:StopAllSound(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function SoundManager:SetSoundMute(arg1, arg2) end
+
