@@ -1,32 +1,12 @@
 #include "Platform/Assets/Handles.h"
 
-#include "Platform/Assets/AssetTexts.h"
+#include "Platform/Assets/Completion.h"
 #include "Platform/Assets/PackageCore.h"
-#include "Platform/Engine/LogSink.h"
-
-#include <fmt/format.h>
 
 #include <fstream>
 #include <iterator>
 
 namespace assets {
-namespace {
-
-template <class Handle, class Callback> void RunAll(Handle& handle, std::vector<Callback>& callbacks) {
-    std::vector<Callback> pending;
-    pending.swap(callbacks);
-    for (Callback& callback : pending) {
-        try {
-            callback(handle);
-        } catch (const std::exception& e) {
-            engine::LogSink::Write(engine::LogType::Error,
-                                   std::string(texts::LogPrefix) +
-                                       fmt::format(fmt::runtime(texts::LogCallbackFailed), e.what()));
-        }
-    }
-}
-
-} // namespace
 
 HandleBase::HandleBase(std::weak_ptr<PackageCore> core, std::string location)
     : core(std::move(core)), location(std::move(location)) {}
@@ -59,33 +39,19 @@ void HandleBase::Finish(bool ok, std::string message) {
 }
 
 void AssetHandle::Completed(Callback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsDone()) {
-        callback(*this);
-        return;
-    }
-    callbacks.push_back(std::move(callback));
+    detail::AddCompletion(*this, callbacks, std::move(callback));
 }
 
 void AssetHandle::RunCallbacks() {
-    RunAll(*this, callbacks);
+    detail::RunCompletion(*this, callbacks);
 }
 
 void RawFileHandle::Completed(Callback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsDone()) {
-        callback(*this);
-        return;
-    }
-    callbacks.push_back(std::move(callback));
+    detail::AddCompletion(*this, callbacks, std::move(callback));
 }
 
 void RawFileHandle::RunCallbacks() {
-    RunAll(*this, callbacks);
+    detail::RunCompletion(*this, callbacks);
 }
 
 std::vector<uint8_t> RawFileHandle::GetRawFileData() const {

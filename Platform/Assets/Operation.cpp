@@ -1,21 +1,11 @@
 #include "Platform/Assets/Operation.h"
 
-#include "Platform/Assets/AssetTexts.h"
-#include "Platform/Engine/LogSink.h"
-
-#include <fmt/format.h>
+#include "Platform/Assets/Completion.h"
 
 namespace assets {
 
 void Operation::Completed(Callback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsDone()) {
-        callback(*this);
-        return;
-    }
-    callbacks.push_back(std::move(callback));
+    detail::AddCompletion(*this, callbacks, std::move(callback));
 }
 
 void Operation::Succeed() {
@@ -31,17 +21,7 @@ void Operation::Fail(std::string message) {
 }
 
 void Operation::RunCallbacks() {
-    std::vector<Callback> pending;
-    pending.swap(callbacks);
-    for (Callback& callback : pending) {
-        try {
-            callback(*this);
-        } catch (const std::exception& e) {
-            engine::LogSink::Write(engine::LogType::Error,
-                                   std::string(texts::LogPrefix) +
-                                       fmt::format(fmt::runtime(texts::LogCallbackFailed), e.what()));
-        }
-    }
+    detail::RunCompletion(*this, callbacks);
 }
 
 } // namespace assets

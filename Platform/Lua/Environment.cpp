@@ -14,6 +14,8 @@ namespace {
 constexpr int kCustomSearcherSlot = 2;
 // The chunk, the message handler and the error.
 constexpr int kCallSlots = 3;
+// Source text only: what DoString accepts whatever the environment allows.
+constexpr const char* kTextChunks = "t";
 
 // Runs the loader; on success pushes the bytes and the chunk name. Returns 1 found, 0 none,
 // -1 failure (the message waits in the core's failure text).
@@ -35,6 +37,27 @@ int RunLoader(lua_State* L) {
         detail::Core::From(L).SetFailure(names::kUnknownException);
     }
     return -1;
+}
+
+// Loads and runs one chunk; `binaryAllowed` lets precompiled chunks in when the environment allows them.
+std::optional<Error> LoadAndRun(const std::shared_ptr<detail::Core>& core, std::string_view bytes,
+                                const std::string& chunkName, bool binaryAllowed) {
+    lua_State* L = core->State();
+    if (!L) {
+        return Error(names::kDisposedEnvironment);
+    }
+    if (!lua_checkstack(L, kCallSlots)) {
+        return Error(names::kStackExhausted);
+    }
+    auto keep = core;
+    detail::CallScope scope(keep);
+    const char* mode = binaryAllowed ? keep->ChunkMode() : kTextChunks;
+    if (luaL_loadbufferx(L, bytes.data(), bytes.size(), chunkName.c_str(), mode) != LUA_OK) {
+        Error error(lua_tostring(L, -1));
+        lua_pop(L, 1);
+        return error;
+    }
+    return keep->ProtectedCall(0, 0);
 }
 
 int Searcher(lua_State* L) {
@@ -111,40 +134,12 @@ void Environment::SetGcPause(int pause) {
 
 std::optional<Error> Environment::DoString(std::string_view text, const std::string& chunkName) {
     ENGINE_ASSERT_MAIN_THREAD();
-    lua_State* L = State();
-    if (!L) {
-        return Error(names::kDisposedEnvironment);
-    }
-    if (!lua_checkstack(L, kCallSlots)) {
-        return Error(names::kStackExhausted);
-    }
-    auto keep = core;
-    detail::CallScope scope(keep);
-    if (luaL_loadbufferx(L, text.data(), text.size(), chunkName.c_str(), "t") != LUA_OK) {
-        Error error(lua_tostring(L, -1));
-        lua_pop(L, 1);
-        return error;
-    }
-    return keep->ProtectedCall(0, 0);
+    return LoadAndRun(core, text, chunkName, false);
 }
 
 std::optional<Error> Environment::DoBuffer(std::string_view bytes, const std::string& chunkName) {
     ENGINE_ASSERT_MAIN_THREAD();
-    lua_State* L = State();
-    if (!L) {
-        return Error(names::kDisposedEnvironment);
-    }
-    if (!lua_checkstack(L, kCallSlots)) {
-        return Error(names::kStackExhausted);
-    }
-    auto keep = core;
-    detail::CallScope scope(keep);
-    if (luaL_loadbufferx(L, bytes.data(), bytes.size(), chunkName.c_str(), keep->ChunkMode()) != LUA_OK) {
-        Error error(lua_tostring(L, -1));
-        lua_pop(L, 1);
-        return error;
-    }
-    return keep->ProtectedCall(0, 0);
+    return LoadAndRun(core, bytes, chunkName, true);
 }
 
 Environment::TickResult Environment::Tick() {

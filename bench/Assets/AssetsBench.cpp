@@ -3,15 +3,15 @@
 #include "Platform/Assets/FileDigest.h"
 #include "Scripts/Framework/AssetSystem/BundleCodec.h"
 #include "Scripts/Framework/AssetSystem/BundleStream.h"
+#include "bench/support/BestRunReporter.h"
+#include "bench/support/Timing.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,9 +31,7 @@ std::string& BundlePath() {
 }
 
 size_t BundleBytes() {
-    const char* value = std::getenv(SizeVariable);
-    const size_t mib = value != nullptr ? std::strtoul(value, nullptr, 10) : DefaultMib;
-    return (mib == 0 ? DefaultMib : mib) << 20;
+    return benchsupport::BytesFromEnvironment(SizeVariable, DefaultMib);
 }
 
 void WriteBundle(const std::string& path, size_t size) {
@@ -113,14 +111,12 @@ void FileMd5(benchmark::State& state) {
 void Md5sumTool(benchmark::State& state) {
     const std::string command = "md5sum '" + BundlePath() + "' > /dev/null";
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const int status = std::system(command.c_str());
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (status != 0) {
+        const std::optional<double> seconds = benchsupport::TimeCommand(command);
+        if (!seconds) {
             state.SkipWithError("md5sum failed");
             return;
         }
-        state.SetIterationTime(elapsed.count());
+        state.SetIterationTime(*seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BundleBytes()));
 }
@@ -131,28 +127,11 @@ BENCHMARK(NaivePerByteReads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(FileMd5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Md5sumTool)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 
-// Keeps the time per iteration of each run so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+void PrintRatio(const benchsupport::BestRunReporter& reporter, const char* label, const char* faster,
+                const char* slower, const char* target) {
+    if (const auto ratio = reporter.Ratio(slower, faster)) {
+        fmt::print("{}: {:.3f} {}\n", label, *ratio, target);
     }
-    std::map<std::string, double> seconds;
-};
-
-void PrintRatio(const RatioReporter& reporter, const char* label, const char* faster, const char* slower,
-                const char* target) {
-    const auto a = reporter.seconds.find(faster);
-    const auto b = reporter.seconds.find(slower);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end() || a->second <= 0) {
-        return;
-    }
-    fmt::print("{}: {:.3f} {}\n", label, b->second / a->second, target);
 }
 
 } // namespace
@@ -164,7 +143,7 @@ int main(int argc, char** argv) {
     fmt::print("bundle: {} MiB at {}\n", BundleBytes() >> 20, BundlePath());
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchsupport::BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "BundleStream / plain read throughput", "BundleStreamReads", "PlainReads",
                "(target >= 0.8)");

@@ -4,18 +4,17 @@
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Web/Request.h"
 #include "Scripts/Common/Download/DownloadHandlerFileRange.h"
+#include "bench/support/CurlDownload.h"
+#include "bench/support/DataFiles.h"
+#include "bench/support/Timing.h"
 #include "tests/support/NginxServer.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <random>
 #include <thread>
 
 namespace {
@@ -27,6 +26,7 @@ constexpr int kTimeoutSeconds = 600;
 constexpr int kIterations = 3;
 constexpr double kResumeOverheadTarget = 0.01;
 constexpr double kThroughputTarget = 0.9;
+constexpr uint64_t kPayloadSeed = 7;
 
 struct Fixture {
     testsupport::TempDir dir;
@@ -38,42 +38,6 @@ struct Fixture {
 Fixture* fixture = nullptr;
 double bestHandler = 0;
 double bestCurl = 0;
-
-uint64_t TotalBytes() {
-    const char* value = std::getenv(kSizeVariable);
-    const uint64_t mib = value ? std::strtoull(value, nullptr, 10) : kDefaultMiB;
-    return (mib > 0 ? mib : kDefaultMiB) << 20;
-}
-
-void WritePayload(const std::filesystem::path& path, uint64_t size) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937_64 random(7);
-    std::vector<uint64_t> block((1 << 20) / sizeof(uint64_t));
-    for (uint64_t written = 0; written < size; written += 1 << 20) {
-        for (auto& word : block) {
-            word = random();
-        }
-        out.write(reinterpret_cast<const char*>(block.data()),
-                  static_cast<std::streamsize>(std::min<uint64_t>(size - written, 1 << 20)));
-    }
-}
-
-bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::ifstream left(a, std::ios::binary);
-    std::ifstream right(b, std::ios::binary);
-    std::vector<char> leftBlock(1 << 20);
-    std::vector<char> rightBlock(1 << 20);
-    while (left && right) {
-        left.read(leftBlock.data(), static_cast<std::streamsize>(leftBlock.size()));
-        right.read(rightBlock.data(), static_cast<std::streamsize>(rightBlock.size()));
-        if (left.gcount() != right.gcount() ||
-            !std::equal(leftBlock.begin(), leftBlock.begin() + left.gcount(), rightBlock.begin())) {
-            return false;
-        }
-    }
-    return left.eof() && right.eof();
-}
 
 struct Download {
     std::unique_ptr<web::Request> request;
@@ -102,47 +66,28 @@ void Drive(Download& download, const std::function<void()>& step = {}) {
     }
 }
 
-void Record(double& best, double seconds) {
-    best = best == 0 ? seconds : std::min(best, seconds);
-}
-
 void BM_RangeHandler(benchmark::State& state) {
     for (auto _ : state) {
         const auto target = fixture->dir / "handler.bin";
         std::filesystem::remove(target);
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = benchsupport::Clock::now();
         Download download = Start(target);
         Drive(download);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = benchsupport::SecondsSince(started);
         if (download.request->GetResult() != web::Result::Success ||
             std::filesystem::file_size(target) != fixture->totalBytes) {
             state.SkipWithError("download failed");
             return;
         }
         state.SetIterationTime(seconds);
-        Record(bestHandler, seconds);
+        benchsupport::KeepBest(bestHandler, seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture->totalBytes));
 }
 
 void BM_Curl(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto target = fixture->dir / "curl.bin";
-        std::filesystem::remove(target);
-        const std::string command =
-            "curl -s -o '" + target.string() + "' '" + fixture->server->Url(kUrlPath) + "'";
-        const auto started = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0 || std::filesystem::file_size(target) != fixture->totalBytes) {
-            state.SkipWithError("curl failed");
-            return;
-        }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.SetIterationTime(seconds);
-        Record(bestCurl, seconds);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture->totalBytes));
+    benchsupport::CurlIterations(state, fixture->server->Url(kUrlPath), fixture->dir / "curl.bin",
+                                 fixture->totalBytes, bestCurl);
 }
 
 // Cuts the first request once half the file is written, as a lost connection would, resumes it,
@@ -163,8 +108,8 @@ int ResumeOverhead() {
     first.request.reset();
     Download second = Start(target);
     Drive(second);
-    const bool whole =
-        second.request->GetResult() == web::Result::Success && SameBytes(target, fixture->payload);
+    const bool whole = second.request->GetResult() == web::Result::Success &&
+                       benchsupport::SameBytes(target, fixture->payload);
 
     const auto entries = fixture->server->WaitForAccessLog(logged + 2, std::chrono::seconds(10));
     if (!whole || entries.size() != logged + 2) {
@@ -194,10 +139,10 @@ int ResumeOverhead() {
 
 int main(int argc, char** argv) {
     Fixture data;
-    data.totalBytes = TotalBytes();
+    data.totalBytes = benchsupport::BytesFromEnvironment(kSizeVariable, kDefaultMiB);
     data.payload = data.dir / "served" / "patches" / "payload.bin";
     fixture = &data;
-    WritePayload(data.payload, data.totalBytes);
+    benchsupport::WriteRandomFile(data.payload, data.totalBytes, kPayloadSeed);
     data.server = std::make_unique<testsupport::NginxServer>(data.dir / "served");
     if (!data.server->IsRunning()) {
         std::printf("nginx did not start: %s\n", data.server->GetError().c_str());

@@ -4,13 +4,12 @@
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
+#include "bench/support/BestRunReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -62,29 +61,17 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_RunFrame);
 BENCHMARK(BM_PlainVirtualLoop);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 } // namespace
 
 int main(int argc, char** argv) {
     engine::LogSink::SetEcho(false);
     benchmark::Initialize(&argc, argv);
-    Collector reporter;
+    benchsupport::BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto frame = reporter.times.find("BM_RunFrame");
-    auto plain = reporter.times.find("BM_PlainVirtualLoop");
-    if (frame != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-        const double ratio = frame->second / plain->second;
+    if (const auto ratio = reporter.Ratio("BM_RunFrame", "BM_PlainVirtualLoop")) {
         std::printf("RunFrame / plain loop of %d virtual calls: %.2fx (target <= 3x): %s\n", kComponents,
-                    ratio, ratio <= 3.0 ? "met" : "MISSED");
+                    *ratio, *ratio <= 3.0 ? "met" : "MISSED");
     }
     return 0;
 }

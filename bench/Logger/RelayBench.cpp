@@ -7,6 +7,7 @@
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/Common/Logger/LoggerHelper.h"
 #include "Scripts/Common/Logger/LoggerTexts.h"
+#include "bench/support/BestRunReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -15,8 +16,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,35 +144,37 @@ void BM_MutexVectorFloor(benchmark::State& state) {
 BENCHMARK(BM_LoggerRelay)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MutexVectorFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rates;
-    std::map<std::string, double> faults;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end())
-                rates[run.benchmark_name()] = items->second;
-            faults[run.benchmark_name()] = run.counters.at("lost") + run.counters.at("misordered");
-        }
-        ConsoleReporter::ReportRuns(runs);
+// Throughput in lines per second, when the run counted its items.
+std::optional<double> Rate(const benchsupport::BestRunReporter& reporter, const std::string& name) {
+    const auto* run = reporter.Find(name);
+    if (!run) {
+        return std::nullopt;
     }
-};
+    auto items = run->counters.find("items_per_second");
+    if (items == run->counters.end()) {
+        return std::nullopt;
+    }
+    return items->second;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     engine::LogSink::SetEcho(false);
     benchmark::Initialize(&argc, argv);
-    Collector reporter;
+    benchsupport::BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const auto& [name, count] : reporter.faults)
-        std::printf("%s: %s\n", name.c_str(),
+    for (const auto& entry : reporter.Runs()) {
+        const auto& run = entry.second;
+        const double count = run.counters.at("lost") + run.counters.at("misordered");
+        std::printf("%s: %s\n", run.benchmark_name().c_str(),
                     count == 0 ? "no line lost, per-thread order kept" : "LINES LOST OR OUT OF ORDER");
-    auto relay = reporter.rates.find("BM_LoggerRelay/manual_time");
-    auto floor = reporter.rates.find("BM_MutexVectorFloor/manual_time");
-    if (relay != reporter.rates.end() && floor != reporter.rates.end() && floor->second > 0) {
-        const double ratio = relay->second / floor->second;
+    }
+    const auto relay = Rate(reporter, "BM_LoggerRelay");
+    const auto floor = Rate(reporter, "BM_MutexVectorFloor");
+    if (relay && floor && *floor > 0) {
+        const double ratio = *relay / *floor;
         std::printf("relay / mutex+vector floor throughput: %.2f (target >= 0.7): %s\n", ratio,
                     ratio >= 0.7 ? "met" : "MISSED");
     }

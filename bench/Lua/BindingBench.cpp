@@ -2,11 +2,11 @@
 // doing the same, both called from a Lua loop. Prints the ratio (target: at most 1.5).
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
+#include "bench/support/BestRunReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -63,25 +63,6 @@ void HandWritten(benchmark::State& state) {
 BENCHMARK(BoundStatic)->Name(kBound);
 BENCHMARK(HandWritten)->Name(kHand);
 
-// Keeps each benchmark's best time per iteration (over repetitions) for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                std::string name = run.run_name.function_name;
-                double time = run.GetAdjustedRealTime();
-                auto found = perIteration.find(name);
-                if (found == perIteration.end() || time < found->second) {
-                    perIteration[name] = time;
-                }
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,13 +72,10 @@ int main(int argc, char** argv) {
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
+    benchsupport::BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto bound = reporter.perIteration.find(kBound);
-    auto hand = reporter.perIteration.find(kHand);
-    if (bound != reporter.perIteration.end() && hand != reporter.perIteration.end() && hand->second > 0) {
-        double ratio = bound->second / hand->second;
-        std::printf("binding call ratio (bound / hand-written): %.2fx (target <= %.1fx)\n", ratio, kTarget);
+    if (const auto ratio = reporter.Ratio(kBound, kHand)) {
+        std::printf("binding call ratio (bound / hand-written): %.2fx (target <= %.1fx)\n", *ratio, kTarget);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,22 +1,19 @@
 // bspath against Debian's bspatch on one 64 MiB old/new pair, each run in a child process so that wall
 // time and peak resident memory are measured the same way for both.
 #include "Platform/Patch/Bspath.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/DataFiles.h"
+#include "bench/support/Timing.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -26,19 +23,14 @@ constexpr std::size_t kFileSize = 64 << 20;
 constexpr int kIterations = 5;
 constexpr char kReadyMarker[] = "ready";
 
-using Clock = std::chrono::steady_clock;
+using benchsupport::ChildRun;
+using benchsupport::RunProgram;
 
 struct Fixture {
     std::string old;
     std::string wanted;
     std::string patch;
     std::string output;
-};
-
-struct ChildRun {
-    bool ok = false;
-    double seconds = 0;
-    long peakKiB = 0;
 };
 
 struct Totals {
@@ -55,54 +47,14 @@ void WriteFile(const std::string& path, const std::vector<unsigned char>& data) 
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
-bool SameFiles(const std::string& a, const std::string& b) {
-    std::ifstream left(a, std::ios::binary);
-    std::ifstream right(b, std::ios::binary);
-    return std::equal(std::istreambuf_iterator<char>(left), std::istreambuf_iterator<char>(),
-                      std::istreambuf_iterator<char>(right), std::istreambuf_iterator<char>());
-}
-
-ChildRun Wait(pid_t pid, Clock::time_point start) {
-    ChildRun run;
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid) {
-        return run;
-    }
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKiB = usage.ru_maxrss;
-    return run;
-}
-
-ChildRun RunProgram(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& arg : argv) {
-        args.push_back(const_cast<char*>(arg.c_str()));
-    }
-    args.push_back(nullptr);
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) {
-        return {};
-    }
-    return Wait(pid, start);
-}
-
 ChildRun RunOurs() {
-    const auto start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    return benchsupport::RunInChild([] {
         const std::string error = patch::bspath(fixture.old, fixture.output, fixture.patch);
         if (!error.empty()) {
             std::fprintf(stderr, "bspath: %s\n", error.c_str());
         }
-        ::_exit(error.empty() ? 0 : 1);
-    }
-    if (pid < 0) {
-        return {};
-    }
-    return Wait(pid, start);
+        return error.empty() ? 0 : 1;
+    });
 }
 
 // A random old file and a new one with a short change, insert or delete every 32 to 128 KiB, so bsdiff
@@ -182,11 +134,6 @@ void BM_Bspath(benchmark::State& state) {
 BENCHMARK(BM_DebianBspatch)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bspath)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +145,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot build the benchmark fixture\n");
         return 1;
     }
-    if (!RunOurs().ok || !SameFiles(fixture.output, fixture.wanted)) {
+    if (!RunOurs().ok || !benchsupport::SameBytes(fixture.output, fixture.wanted)) {
         std::fprintf(stderr, "bspath does not rebuild the new file\n");
         return 1;
     }
@@ -206,8 +153,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove(fixture.output);
-    const double peer = Median(peerTotals.seconds);
-    const double ours = Median(oursTotals.seconds);
+    const double peer = benchsupport::Median(peerTotals.seconds);
+    const double ours = benchsupport::Median(oursTotals.seconds);
     std::printf("bspatch median %.1f ms, peak RSS %.1f MiB\n", peer * 1000, peerTotals.peakKiB / 1024.0);
     std::printf("bspath  median %.1f ms, peak RSS %.1f MiB\n", ours * 1000, oursTotals.peakKiB / 1024.0);
     std::printf(

@@ -1,28 +1,23 @@
 // GameUtility::GetDirectorySize against `du -sb` over the same 50,000 files in 250 folders, each run in a
 // child process so that both pay for a process and walk a warm cache.
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/Timing.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kFolders = 250;
 constexpr int kFilesPerFolder = 200;
@@ -34,28 +29,13 @@ int64_t expectedBytes = 0;
 std::vector<double> oursSeconds;
 std::vector<double> duSeconds;
 
-bool Wait(pid_t pid) {
-    int status = 0;
-    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+benchsupport::ChildRun RunDu() {
+    return benchsupport::RunProgram({kDu, "-sb", root.string()}, kDevNull);
 }
 
-bool RunDu() {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, kDevNull, O_WRONLY, 0);
-    std::string path = root.string();
-    std::vector<char*> args = {const_cast<char*>(kDu), const_cast<char*>("-sb"), path.data(), nullptr};
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, kDu, &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 && Wait(pid);
-}
-
-bool RunOurs() {
-    pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(GameUtility::GetDirectorySize(root.string()) == expectedBytes ? 0 : 1);
-    return pid > 0 && Wait(pid);
+benchsupport::ChildRun RunOurs() {
+    return benchsupport::RunInChild(
+        [] { return GameUtility::GetDirectorySize(root.string()) == expectedBytes ? 0 : 1; });
 }
 
 void Prepare() {
@@ -77,15 +57,15 @@ void Prepare() {
     }
 }
 
-void Measure(benchmark::State& state, bool (*run)(), std::vector<double>& seconds) {
+void Measure(benchmark::State& state, benchsupport::ChildRun (*run)(), std::vector<double>& seconds) {
     run();
     for (auto _ : state) {
-        auto start = Clock::now();
-        if (!run()) {
+        const benchsupport::ChildRun child = run();
+        if (!child.ok) {
             state.SkipWithError("run failed");
             return;
         }
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        seconds.push_back(child.seconds);
     }
 }
 
@@ -99,11 +79,6 @@ void BM_DuSb(benchmark::State& state) {
 BENCHMARK(BM_GetDirectorySize)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DuSb)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,8 +87,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fs::remove_all(root);
-    double ours = Median(oursSeconds);
-    double du = Median(duSeconds);
+    double ours = benchsupport::Median(oursSeconds);
+    double du = benchsupport::Median(duSeconds);
     if (ours > 0 && du > 0)
         std::printf(
             "GetDirectorySize / du -sb time over %d files: %.2f (median %.2f ms vs %.2f ms; target <= 1.5)\n",

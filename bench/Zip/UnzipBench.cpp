@@ -1,16 +1,18 @@
 // DecompressToDirectory against `unzip -q -o` on the same archive of 2,000 mixed-size files.
 // GC_BENCH_ZIP_MIB sets the uncompressed total (default 200; the full run is 2048).
 #include "Scripts/Common/Utility/ZipUtil.h"
+#include "bench/support/Timing.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,12 +33,6 @@ struct Fixture {
 Fixture* fixture = nullptr;
 double bestZipUtil = 0;
 double bestUnzip = 0;
-
-uint64_t TotalBytes() {
-    const char* value = std::getenv(kSizeVariable);
-    const uint64_t mib = value ? std::strtoull(value, nullptr, 10) : kDefaultMiB;
-    return (mib > 0 ? mib : kDefaultMiB) << 20;
-}
 
 // Word-like bytes: deflate shrinks them to roughly a third, as with game assets and scripts.
 std::string MakePool(std::mt19937_64& random) {
@@ -92,12 +88,11 @@ void BM_ZipUtil(benchmark::State& state) {
     for (auto _ : state) {
         const auto target = FreshFolder("zip-util");
         std::atomic<float> progress{0.0f};
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = benchsupport::Clock::now();
         ZipUtil::DecompressToDirectory(fixture->archive.string(), target.string(), progress, UINT64_MAX);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = benchsupport::SecondsSince(started);
         state.SetIterationTime(seconds);
-        bestZipUtil = bestZipUtil == 0 ? seconds : std::min(bestZipUtil, seconds);
+        benchsupport::KeepBest(bestZipUtil, seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture->totalBytes));
 }
@@ -105,17 +100,14 @@ void BM_ZipUtil(benchmark::State& state) {
 void BM_Unzip(benchmark::State& state) {
     for (auto _ : state) {
         const auto target = FreshFolder("unzip");
-        const std::string command =
-            "unzip -q -o '" + fixture->archive.string() + "' -d '" + target.string() + "'";
-        const auto started = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0) {
+        const std::optional<double> seconds = benchsupport::TimeCommand(
+            "unzip -q -o '" + fixture->archive.string() + "' -d '" + target.string() + "'");
+        if (!seconds) {
             state.SkipWithError("unzip failed");
             return;
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.SetIterationTime(seconds);
-        bestUnzip = bestUnzip == 0 ? seconds : std::min(bestUnzip, seconds);
+        state.SetIterationTime(*seconds);
+        benchsupport::KeepBest(bestUnzip, *seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture->totalBytes));
 }
@@ -124,7 +116,7 @@ void BM_Unzip(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     Fixture data;
-    data.totalBytes = TotalBytes();
+    data.totalBytes = benchsupport::BytesFromEnvironment(kSizeVariable, kDefaultMiB);
     fixture = &data;
     BuildArchive(data);
     std::printf("archive: %d files, %.0f MiB uncompressed, %.0f MiB on disk\n", kFileCount,

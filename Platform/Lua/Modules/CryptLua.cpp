@@ -15,15 +15,36 @@ namespace text = lua::moduletext;
 
 constexpr lua_Integer kMaxRandomKeySize = 1024;
 
-int Base64EncodeLua(lua_State* L) {
+// Argument 1 run through `encode` into a Lua string of the size `encodedSize` gives for it.
+int EncodeLua(lua_State* L, size_t (*encodedSize)(size_t), void (*encode)(std::string_view, char*)) {
     size_t size = 0;
     const char* binary = luaL_checklstring(L, 1, &size);
-    size_t outSize = Base64EncodedSize(size);
+    size_t outSize = encodedSize(size);
     luaL_Buffer buffer;
     char* out = luaL_buffinitsize(L, &buffer, outSize);
-    Base64Encode({binary, size}, out);
+    encode({binary, size}, out);
     luaL_pushresultsize(&buffer, outSize);
     return 1;
+}
+
+// Pushes the digest `out` holds, or raises when it could not be computed.
+int PushDigest(lua_State* L, const unsigned char* out, std::optional<size_t> written) {
+    if (!written) {
+        return luaL_error(L, text::kDigestFailed);
+    }
+    lua_pushlstring(L, reinterpret_cast<const char*>(out), *written);
+    return 1;
+}
+
+// Invalid input from outside: nil and why, not an error.
+int PushInvalid(lua_State* L, const char* message) {
+    lua_pushnil(L);
+    lua_pushstring(L, message);
+    return 2;
+}
+
+int Base64EncodeLua(lua_State* L) {
+    return EncodeLua(L, Base64EncodedSize, Base64Encode);
 }
 
 int Base64DecodeLua(lua_State* L) {
@@ -33,23 +54,14 @@ int Base64DecodeLua(lua_State* L) {
     char* out = luaL_buffinitsize(L, &buffer, Base64DecodedCapacity(size));
     std::optional<size_t> written = Base64Decode({encoded, size}, out);
     if (!written) {
-        lua_pushnil(L);
-        lua_pushstring(L, text::kBadBase64);
-        return 2;
+        return PushInvalid(L, text::kBadBase64);
     }
     luaL_pushresultsize(&buffer, *written);
     return 1;
 }
 
 int HexEncodeLua(lua_State* L) {
-    size_t size = 0;
-    const char* binary = luaL_checklstring(L, 1, &size);
-    size_t outSize = HexEncodedSize(size);
-    luaL_Buffer buffer;
-    char* out = luaL_buffinitsize(L, &buffer, outSize);
-    HexEncode({binary, size}, out);
-    luaL_pushresultsize(&buffer, outSize);
-    return 1;
+    return EncodeLua(L, HexEncodedSize, HexEncode);
 }
 
 int HexDecodeLua(lua_State* L) {
@@ -59,9 +71,7 @@ int HexDecodeLua(lua_State* L) {
     luaL_Buffer buffer;
     char* out = luaL_buffinitsize(L, &buffer, outSize);
     if (!HexDecode({encoded, size}, out)) {
-        lua_pushnil(L);
-        lua_pushstring(L, text::kBadHex);
-        return 2;
+        return PushInvalid(L, text::kBadHex);
     }
     luaL_pushresultsize(&buffer, outSize);
     return 1;
@@ -71,12 +81,7 @@ template <DigestKind kind> int DigestLua(lua_State* L) {
     size_t size = 0;
     const char* data = luaL_checklstring(L, 1, &size);
     unsigned char out[kMaxDigestSize];
-    std::optional<size_t> written = Digest(kind, {data, size}, out);
-    if (!written) {
-        return luaL_error(L, text::kDigestFailed);
-    }
-    lua_pushlstring(L, reinterpret_cast<const char*>(out), *written);
-    return 1;
+    return PushDigest(L, out, Digest(kind, {data, size}, out));
 }
 
 int HmacSha256Lua(lua_State* L) {
@@ -85,12 +90,7 @@ int HmacSha256Lua(lua_State* L) {
     size_t dataSize = 0;
     const char* data = luaL_checklstring(L, 2, &dataSize);
     unsigned char out[kMaxDigestSize];
-    std::optional<size_t> written = HmacSha256({key, keySize}, {data, dataSize}, out);
-    if (!written) {
-        return luaL_error(L, text::kDigestFailed);
-    }
-    lua_pushlstring(L, reinterpret_cast<const char*>(out), *written);
-    return 1;
+    return PushDigest(L, out, HmacSha256({key, keySize}, {data, dataSize}, out));
 }
 
 int RandomKeyLua(lua_State* L) {

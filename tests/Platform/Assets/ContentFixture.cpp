@@ -3,6 +3,7 @@
 #include "Platform/Assets/Resources.h"
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Render/ImageCodec.h"
+#include "tests/support/AssetPump.h"
 #include "tools/ContentBuilder/ContentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -101,14 +101,5 @@ std::vector<std::string> ContentFixture::AllFiles() const {
 }
 
 bool Pump(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        engine::Dispatcher::Drain();
-        assets::AssetSystem::Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::PumpAssets(done, std::chrono::seconds(10));
 }

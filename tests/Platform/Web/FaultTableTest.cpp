@@ -1,16 +1,25 @@
 #include "RecordingHandler.h"
 
+#include "tests/support/Faults.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
+using testsupport::Announcing;
+using testsupport::Dropping;
 using testsupport::Fault;
+using testsupport::IgnoringRange;
+using testsupport::Slow;
+using testsupport::Stalling;
+using testsupport::WithStatus;
 using web::Result;
 
 namespace {
 
 constexpr size_t kBodySize = 300 * 1024;
+constexpr size_t kSlowChunk = 32 * 1024;
+constexpr std::chrono::milliseconds kSlowDelay = 20ms;
 constexpr const char* kPath = "/file.bin";
 
 struct FaultCase {
@@ -24,44 +33,6 @@ struct FaultCase {
     int64_t offset;
     int64_t length;
 };
-
-Fault WithStatus(int status) {
-    Fault fault;
-    fault.status = status;
-    return fault;
-}
-
-Fault Dropping(int64_t after) {
-    Fault fault;
-    fault.dropAfter = after;
-    return fault;
-}
-
-Fault Announcing(std::string length) {
-    Fault fault;
-    fault.contentLength = std::move(length);
-    return fault;
-}
-
-Fault Stalling(int64_t after) {
-    Fault fault;
-    fault.stall = 3000ms;
-    fault.stallAfter = after;
-    return fault;
-}
-
-Fault Slow() {
-    Fault fault;
-    fault.slowChunk = 32 * 1024;
-    fault.slowDelay = 20ms;
-    return fault;
-}
-
-Fault IgnoringRange() {
-    Fault fault;
-    fault.ignoreRange = true;
-    return fault;
-}
 
 const FaultCase kCases[] = {
     {"Plain", Fault{}, "", Result::Success, 200, 0, kBodySize},
@@ -79,7 +50,7 @@ const FaultCase kCases[] = {
     {"LengthLong", Announcing(std::to_string(kBodySize + 500)), "", Result::ConnectionError, 200, 0, -1},
     {"StallBeforeAnswer", Stalling(0), "", Result::ConnectionError, 0, 0, -1},
     {"StallMidBody", Stalling(50000), "", Result::ConnectionError, 200, 0, -1},
-    {"Slow", Slow(), "", Result::Success, 200, 0, kBodySize},
+    {"Slow", Slow(kSlowChunk, kSlowDelay), "", Result::Success, 200, 0, kBodySize},
 };
 
 void PrintTo(const FaultCase& row, std::ostream* out) {

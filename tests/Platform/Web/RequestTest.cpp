@@ -3,6 +3,7 @@
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Web/DownloadHandlerFile.h"
+#include "tests/support/Files.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
@@ -16,17 +17,14 @@ using web::Result;
 
 namespace {
 
+using testsupport::ReadFile;
+
 std::unique_ptr<Request> Recorded(std::unique_ptr<Request> request, webtest::RecordingHandler*& recorder,
                                   int64_t refuseAfter = -1) {
     auto handler = std::make_unique<webtest::RecordingHandler>(refuseAfter);
     recorder = handler.get();
     request->SetDownloadHandler(std::move(handler));
     return request;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(WebRequest, BuffersTheBodyAndRunsTheCompletionOnceAfterTheHandler) {

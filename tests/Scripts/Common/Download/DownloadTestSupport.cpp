@@ -2,8 +2,6 @@
 
 #include "Platform/Engine/World.h"
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace downloadtest {
@@ -14,18 +12,6 @@ std::string PatternBody(size_t size) {
         body[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
     }
     return body;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
 bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, float dt) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Web/Request.h"
 #include "Scripts/Common/Download/DownloadHandlerFileRange.h"
+#include "tests/support/Files.h"
 
 #include <chrono>
 #include <filesystem>
@@ -13,8 +14,8 @@ namespace downloadtest {
 
 // A body whose bytes depend on their offset, so a shifted or repeated slice is caught.
 std::string PatternBody(size_t size);
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& content);
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // Runs frames of `dt` game seconds until `done` or the wall-clock limit; true when done.
 bool RunFramesUntil(const std::function<bool()>& done,

@@ -1,6 +1,7 @@
 #include "DownloadTestSupport.h"
 
 #include "tests/Platform/Engine/EngineFixture.h"
+#include "tests/support/Faults.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
@@ -9,12 +10,20 @@ using downloadtest::PatternBody;
 using downloadtest::RangeDownload;
 using downloadtest::ReadFile;
 using downloadtest::WriteFile;
+using testsupport::Announcing;
+using testsupport::Dropping;
 using testsupport::Fault;
+using testsupport::IgnoringRange;
+using testsupport::Slow;
+using testsupport::Stalling;
+using testsupport::WithStatus;
 using web::Result;
 
 namespace {
 
 constexpr size_t kBodySize = 300 * 1024;
+constexpr size_t kSlowChunk = 32 * 1024;
+constexpr std::chrono::milliseconds kSlowDelay = 10ms;
 constexpr size_t kPartialSize = 300;
 constexpr const char* kPath = "/patch.zip";
 
@@ -32,44 +41,6 @@ struct FaultCase {
     Expect expect;
     size_t length = 0;
 };
-
-Fault WithStatus(int status) {
-    Fault fault;
-    fault.status = status;
-    return fault;
-}
-
-Fault Dropping(int64_t after) {
-    Fault fault;
-    fault.dropAfter = after;
-    return fault;
-}
-
-Fault Announcing(std::string length) {
-    Fault fault;
-    fault.contentLength = std::move(length);
-    return fault;
-}
-
-Fault Stalling(int64_t after) {
-    Fault fault;
-    fault.stall = 3000ms;
-    fault.stallAfter = after;
-    return fault;
-}
-
-Fault Slow() {
-    Fault fault;
-    fault.slowChunk = 32 * 1024;
-    fault.slowDelay = 10ms;
-    return fault;
-}
-
-Fault IgnoringRange() {
-    Fault fault;
-    fault.ignoreRange = true;
-    return fault;
-}
 
 const FaultCase kCases[] = {
     {"Fresh", Local::None, Fault{}, Result::Success, Expect::Whole},
@@ -89,7 +60,7 @@ const FaultCase kCases[] = {
      Expect::Whole},
     {"StallBeforeAnswer", Local::Partial, Stalling(0), Result::ConnectionError, Expect::Unchanged},
     {"StallMidBody", Local::Partial, Stalling(50000), Result::ConnectionError, Expect::Prefix},
-    {"Slow", Local::Partial, Slow(), Result::Success, Expect::Whole},
+    {"Slow", Local::Partial, Slow(kSlowChunk, kSlowDelay), Result::Success, Expect::Whole},
 };
 
 void PrintTo(const FaultCase& row, std::ostream* out) {

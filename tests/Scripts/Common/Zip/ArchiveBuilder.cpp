@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace ziptest {
@@ -51,16 +50,6 @@ std::vector<std::string> EntryNames(const std::filesystem::path& path) {
     zip_discard(archive);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 std::vector<std::string> ListTree(const std::filesystem::path& folder) {

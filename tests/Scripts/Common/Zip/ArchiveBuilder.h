@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Files.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,8 +19,8 @@ struct Entry {
 // Writes an archive with exactly these raw entry names (no checks), in this order.
 void WriteArchive(const std::filesystem::path& path, const std::vector<Entry>& entries);
 std::vector<std::string> EntryNames(const std::filesystem::path& archive);
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& content);
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 // Every path below `folder`, relative and sorted.
 std::vector<std::string> ListTree(const std::filesystem::path& folder);
 

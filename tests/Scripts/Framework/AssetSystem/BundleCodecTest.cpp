@@ -1,22 +1,15 @@
 #include "Scripts/Framework/AssetSystem/BundleCodec.h"
+#include "tests/support/RandomBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace {
 
-std::vector<uint8_t> RandomBytes(size_t count, uint32_t seed) {
-    std::mt19937 random(seed);
-    std::vector<uint8_t> bytes(count);
-    for (uint8_t& b : bytes) {
-        b = static_cast<uint8_t>(random());
-    }
-    return bytes;
-}
+using testsupport::RandomBytes;
 
 // Runs the codec over [position, position + data.size()) in pieces of `chunk` bytes.
 template <typename Op> void InChunks(std::vector<uint8_t>& data, uint64_t position, size_t chunk, Op op) {

@@ -4,23 +4,16 @@
 #include "Platform/Render/ImageCodec.h"
 #include "Scripts/Framework/AssetSystem/BundleCodec.h"
 #include "Scripts/Framework/AssetSystem/BundleStream.h"
+#include "tests/support/RandomBytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 namespace {
 
-std::vector<uint8_t> RandomBytes(size_t count, uint32_t seed) {
-    std::mt19937 random(seed);
-    std::vector<uint8_t> bytes(count);
-    for (uint8_t& b : bytes) {
-        b = static_cast<uint8_t>(random());
-    }
-    return bytes;
-}
+using testsupport::RandomBytes;
 
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);

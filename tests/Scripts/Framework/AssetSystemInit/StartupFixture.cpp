@@ -12,11 +12,11 @@
 #include "Scripts/Framework/AssetSystem/AssetInitTexts.h"
 #include "Scripts/Framework/AssetSystem/AssetSystemInitialization.h"
 #include "Scripts/Framework/AssetSystem/StreamingAssetsHelper.h"
+#include "tests/support/AssetPump.h"
 #include "tools/ContentBuilder/ContentBuilder.h"
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -119,16 +119,7 @@ bool StartupTest::RunStartup(int playMode, bool async) {
 }
 
 bool StartupTest::Pump(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        engine::Dispatcher::Drain();
-        assets::AssetSystem::Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::PumpAssets(done, std::chrono::seconds(10));
 }
 
 std::string StartupTest::LoadText(const std::string& location) {

@@ -4,6 +4,7 @@
 #include "Platform/Assets/Services.h"
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Render/ImageCodec.h"
+#include "tests/support/AssetPump.h"
 #include "tools/ContentBuilder/ContentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -186,13 +186,5 @@ UIContentFixture::~UIContentFixture() {
 }
 
 bool PumpAssets(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        engine::Dispatcher::Drain();
-        assets::AssetSystem::Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::PumpAssets(done, std::chrono::seconds(5));
 }
