@@ -1,0 +1,6 @@
+-- The game's balance table.
+return {
+    version = 1,
+    startGold = 100,
+    mineRate = 5,
+}

@@ -1,0 +1,55 @@
+-- The game's entry scripts, version 2: bring the content up to date, then play a short day in town:
+-- messages on the message bus, a sound through the sound manager, and the end of the run.
+local Economy = require("Game.Economy")
+local Log = require("Common.Log")
+local Run = require("Common.Run")
+local Updater = require("Game.Updater")
+local Balance = require("Config.Balance")
+
+GameMain = {}
+
+local clickSound = "Click"
+
+function GameMain.Start()
+    Log.Info("game scripts of version 2 started (resource version " .. Native.GameUtility.GetResVersion()
+        .. ", balance table " .. Balance.version .. ")")
+    Updater.Run(GameMain.Play)
+end
+
+function GameMain.Play()
+    Economy.Open(Balance.startGold)
+    Economy.RunDay(Balance.mineRate)
+    Economy.Close()
+
+    local param = Native.PlaySoundParam()
+    param.id = 1
+    param.name = clickSound
+    param.volume = 1
+    param.pitch = 1
+    param.isSync = true
+    param.onMusicComplete = function()
+        Run.End(0, "the sound " .. clickSound .. " finished; the day is over with " .. Economy.Gold() .. " gold")
+    end
+    local instance = Native.SoundManager.Instance():PlaySound(param)
+    if instance <= 0 then
+        Run.End(1, "the sound " .. clickSound .. " could not be played")
+        return
+    end
+    Log.Info("playing the sound " .. clickSound .. " (instance " .. instance .. ")")
+end
+
+function GameMain.Stop()
+    Economy.Close()
+    Log.Info("game scripts of version 2 stopped")
+end
+
+function GameMain.OnBackKey()
+end
+
+function GameMain.OnApplicationPause(paused)
+end
+
+function GameMain.OnApplicationQuit()
+end
+
+return GameMain

@@ -1,0 +1,57 @@
+#include "tests/e2e/DemoContent.h"
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kBuildLimit = std::chrono::seconds(120);
+constexpr auto kRunLimit = std::chrono::seconds(120);
+
+} // namespace
+
+DemoContent::DemoContent(const fs::path& sources) {
+    fs::create_directories(dir / "build");
+    const ProgramRun run =
+        RunProgram("/bin/bash", {(sources / "build.sh").string(), GC_CONTENTBUILDER, (dir / "out").string()},
+                   dir / "build", kBuildLimit);
+    built = run.status == 0;
+    buildOutput = run.output;
+}
+
+fs::path DemoContent::Sources() {
+    return fs::path(GC_SOURCE_DIR) / "content" / "demo";
+}
+
+const DemoContent& DemoContent::Shared() {
+    static const std::unique_ptr<DemoContent> shared = std::make_unique<DemoContent>(Sources());
+    return *shared;
+}
+
+FolderState StateOf(const fs::path& folder) {
+    FolderState state;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            state[entry.path().lexically_relative(folder).string()] = {entry.file_size(),
+                                                                       entry.last_write_time()};
+    }
+    return state;
+}
+
+ClientRun::ClientRun() {
+    fs::create_directories(WorkingFolder());
+}
+
+ProgramRun ClientRun::Run(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> all{"--data", DataFolder().string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProgram(GC_GAMECLIENT, all, WorkingFolder(), kRunLimit);
+}
+
+std::vector<std::string> ClientRun::WorkingFolderFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(WorkingFolder()))
+        files.push_back(entry.path().lexically_relative(WorkingFolder()).string());
+    return files;
+}
