@@ -2,6 +2,7 @@
 
 #include "Platform/Lua/Names.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lua {
@@ -35,23 +36,46 @@ Callback Callback::Remove(const Callback& other) const {
 }
 
 std::optional<Error> Callback::Invoke(std::span<const Any> arguments) const {
+    std::array<const Any*, TypeObject::kMaxCallbackParameters> pointers{};
+    const size_t count = std::min(arguments.size(), pointers.size());
+    for (size_t i = 0; i < count; ++i) {
+        pointers[i] = &arguments[i];
+    }
+    if (arguments.size() > pointers.size()) {
+        return CallEntries(std::span<const Any* const>(pointers.data(), count), arguments.size());
+    }
+    return CallEntries(std::span<const Any* const>(pointers.data(), count), count);
+}
+
+std::optional<Error> Callback::Invoke(std::span<const Any* const> arguments) const {
+    return CallEntries(arguments, arguments.size());
+}
+
+std::optional<Error> Callback::CallEntries(std::span<const Any* const> arguments, size_t given) const {
     auto snapshot = list.Snapshot();
     if (!snapshot || snapshot->empty()) {
         return std::nullopt;
     }
     const auto& parameters = type->Parameters();
-    if (arguments.size() != parameters.size()) {
+    if (given != parameters.size()) {
         return Error(Format(names::kCallbackArity, type->Name().c_str(), static_cast<int>(parameters.size()),
-                            static_cast<int>(arguments.size())));
+                            static_cast<int>(given)));
     }
-    std::array<Any, TypeObject::kMaxCallbackParameters> fitted;
+    // Arguments that fit as they are are passed where they are; only converted ones are copied.
+    std::array<Any, TypeObject::kMaxCallbackParameters> converted;
+    std::array<const Any*, TypeObject::kMaxCallbackParameters> fitted{};
     for (size_t i = 0; i < arguments.size(); ++i) {
-        auto value = parameters[i]->Coerce(arguments[i]);
+        if (parameters[i]->Accepts(*arguments[i])) {
+            fitted[i] = arguments[i];
+            continue;
+        }
+        auto value = parameters[i]->Coerce(*arguments[i]);
         if (!value) {
             return Error(Format(names::kCallbackArgument, type->Name().c_str(), static_cast<int>(i + 1),
                                 parameters[i]->Name().c_str()));
         }
-        fitted[i] = std::move(*value);
+        converted[i] = std::move(*value);
+        fitted[i] = &converted[i];
     }
     for (const Function& function : *snapshot) {
         std::optional<Error> error;
@@ -60,13 +84,13 @@ std::optional<Error> Callback::Invoke(std::span<const Any> arguments) const {
             error = function.TryCall();
             break;
         case 1:
-            error = function.TryCall(fitted[0]);
+            error = function.TryCall(*fitted[0]);
             break;
         case 2:
-            error = function.TryCall(fitted[0], fitted[1]);
+            error = function.TryCall(*fitted[0], *fitted[1]);
             break;
         default:
-            error = function.TryCall(fitted[0], fitted[1], fitted[2]);
+            error = function.TryCall(*fitted[0], *fitted[1], *fitted[2]);
             break;
         }
         if (error) {

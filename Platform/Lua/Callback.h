@@ -29,10 +29,15 @@ public:
     // Calls every entry in order on a snapshot with exactly as many arguments as the type has
     // parameters, each fitted to its parameter type; stops at the first failure and returns it.
     std::optional<Error> Invoke(std::span<const Any> arguments) const;
+    // The same with the arguments where they are.
+    std::optional<Error> Invoke(std::span<const Any* const> arguments) const;
 
     friend std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& function);
 
 private:
+    // given: how many arguments the caller passed (arguments holds at most the maximum).
+    std::optional<Error> CallEntries(std::span<const Any* const> arguments, size_t given) const;
+
     const TypeObject* type = nullptr;
     detail::InvocationList list;
 };

@@ -34,7 +34,9 @@ int Panic(lua_State* L) {
     std::abort();
 }
 
-int MessageHandler(lua_State* L) {
+} // namespace
+
+int Core::MessageHandler(lua_State* L) {
     if (!lua_isstring(L, 1) && !luaL_callmeta(L, 1, "__tostring")) {
         lua_pushfstring(L, names::kErrorObject, luaL_typename(L, 1));
     } else if (lua_gettop(L) == 1) {
@@ -44,8 +46,6 @@ int MessageHandler(lua_State* L) {
     lua_rawsetp(L, LUA_REGISTRYINDEX, &kTracebackTag);
     return 1;
 }
-
-} // namespace
 
 Core::Core() {
     state = lua_newstate(Allocate, nullptr);
@@ -146,19 +146,12 @@ void Core::PushNamespace() {
     lua_rawgetp(state, LUA_REGISTRYINDEX, &kNamespaceTag);
 }
 
-std::optional<Error> Core::ProtectedCall(int nargs, int nresults) {
-    int base = lua_gettop(state) - nargs;
-    lua_pushcfunction(state, MessageHandler);
-    lua_insert(state, base);
-    int status = lua_pcall(state, nargs, nresults, base);
-    lua_remove(state, base);
-    if (status == LUA_OK) {
-        return std::nullopt;
-    }
+Error Core::TakeError() {
     size_t size = 0;
     const char* text = lua_tolstring(state, -1, &size);
     std::string message = text ? std::string(text, size) : std::string();
-    lua_pop(state, 1);
+    // The error and the handler.
+    lua_pop(state, 2);
     std::string traceback;
     if (lua_rawgetp(state, LUA_REGISTRYINDEX, &kTracebackTag) == LUA_TSTRING) {
         traceback = lua_tostring(state, -1);
@@ -169,11 +162,9 @@ std::optional<Error> Core::ProtectedCall(int nargs, int nresults) {
     return Error(message, traceback);
 }
 
-CallScope::~CallScope() {
-    if (--core->callDepth == 0 && core->disposeRequested) {
-        core->disposeRequested = false;
-        core->Close();
-    }
+void Core::FinishDeferredDispose() {
+    disposeRequested = false;
+    Close();
 }
 
 } // namespace lua::detail

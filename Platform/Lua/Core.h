@@ -66,14 +66,33 @@ public:
     void SetFailure(const char* message);
     const char* FailureText() const { return failure.data(); }
 
-    // Protected call of the function below nargs arguments on the stack; on failure returns the
-    // error and leaves nothing on the stack.
-    std::optional<Error> ProtectedCall(int nargs, int nresults);
+    // Pushes the message handler of the next ProtectedCall: it goes below the function, so the
+    // call moves nothing on the stack.
+    void PushMessageHandler() { lua_pushcfunction(state, MessageHandler); }
+
+    // Protected call of the function below nargs arguments, with the message handler below the
+    // function. Takes the handler off either way; on failure returns the error and leaves nothing.
+    std::optional<Error> ProtectedCall(int nargs, int nresults) {
+        const int handler = lua_gettop(state) - nargs - 1;
+        if (lua_pcall(state, nargs, nresults, handler) != LUA_OK) {
+            return TakeError();
+        }
+        if (nresults == 0) {
+            lua_settop(state, handler - 1);
+        } else {
+            lua_remove(state, handler);
+        }
+        return std::nullopt;
+    }
 
     friend class CallScope;
 
 private:
+    static int MessageHandler(lua_State* L);
+    // The failed call's error and stack trace; pops the error and the handler.
+    Error TakeError();
     void Close();
+    void FinishDeferredDispose();
 
     lua_State* state = nullptr;
     int callDepth = 0;
@@ -91,11 +110,16 @@ private:
     std::vector<std::unique_ptr<TypeObject>> typeObjects;
 };
 
-// Marks a native->Lua call in progress; the outermost one carries out a deferred disposal.
+// Marks a native->Lua call in progress; the outermost one carries out a deferred disposal. It
+// owns the core for the call: the callee may drop the caller's last reference.
 class CallScope {
 public:
     explicit CallScope(std::shared_ptr<Core> core) : core(std::move(core)) { ++this->core->callDepth; }
-    ~CallScope();
+    ~CallScope() {
+        if (--core->callDepth == 0 && core->disposeRequested) {
+            core->FinishDeferredDispose();
+        }
+    }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
 

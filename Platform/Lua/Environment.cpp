@@ -49,15 +49,18 @@ std::optional<Error> LoadAndRun(const std::shared_ptr<detail::Core>& core, std::
     if (!lua_checkstack(L, kCallSlots)) {
         return Error(names::kStackExhausted);
     }
-    auto keep = core;
-    detail::CallScope scope(keep);
-    const char* mode = binaryAllowed ? keep->ChunkMode() : kTextChunks;
+    // The scope owns the core for the chunk: the caller's pointer may go while it runs.
+    detail::Core& running = *core;
+    detail::CallScope scope(core);
+    const char* mode = binaryAllowed ? running.ChunkMode() : kTextChunks;
+    running.PushMessageHandler();
     if (luaL_loadbufferx(L, bytes.data(), bytes.size(), chunkName.c_str(), mode) != LUA_OK) {
         Error error(lua_tostring(L, -1));
-        lua_pop(L, 1);
+        // The message and the handler.
+        lua_pop(L, 2);
         return error;
     }
-    return keep->ProtectedCall(0, 0);
+    return running.ProtectedCall(0, 0);
 }
 
 int Searcher(lua_State* L) {

@@ -10,7 +10,8 @@
 namespace lua {
 
 // A Lua function held by native code. Calls are protected: a Lua error comes back as an Error
-// (TryCall) or is thrown as one (Call); a dead reference fails the same way.
+// (TryCall) or is thrown as one (Call); a dead reference fails the same way. The callee may drop
+// the reference being called: the call holds the environment and never touches it afterwards.
 class Function : public Reference {
 public:
     Function() = default;
@@ -21,18 +22,19 @@ public:
     }
 
     template <class... A> std::optional<Error> TryCall(const A&... args) const {
-        auto core = CorePointer();
         if (!Alive()) {
             return Error(Empty() ? names::kDeadReference : names::kDisposedEnvironment);
         }
-        detail::CallScope scope(core);
-        lua_State* L = core->State();
+        detail::Core& core = *node->core;
+        lua_State* L = core.State();
+        detail::CallScope scope(node->core);
         if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + kCallSlots)) {
             return Error(names::kStackExhausted);
         }
-        PushTo(L);
+        core.PushMessageHandler();
+        PushRaw(L);
         (PushArgument(L, args), ...);
-        return core->ProtectedCall(sizeof...(A), 0);
+        return core.ProtectedCall(sizeof...(A), 0);
     }
 
     template <class R = void, class... A> R Call(const A&... args) const {
@@ -41,18 +43,19 @@ public:
                 throw *error;
             }
         } else {
-            auto core = CorePointer();
             if (!Alive()) {
                 throw Error(Empty() ? names::kDeadReference : names::kDisposedEnvironment);
             }
-            detail::CallScope scope(core);
-            lua_State* L = core->State();
+            detail::Core& core = *node->core;
+            lua_State* L = core.State();
+            detail::CallScope scope(node->core);
             if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + kCallSlots)) {
                 throw Error(names::kStackExhausted);
             }
-            PushTo(L);
+            core.PushMessageHandler();
+            PushRaw(L);
             (PushArgument(L, args), ...);
-            if (auto error = core->ProtectedCall(sizeof...(A), 1)) {
+            if (auto error = core.ProtectedCall(sizeof...(A), 1)) {
                 throw *error;
             }
             std::optional<R> result;
@@ -72,7 +75,7 @@ public:
     bool operator==(const Function& other) const { return Identity() == other.Identity(); }
 
 private:
-    // The function, the message handler and the result.
+    // The message handler, the function and the result.
     static constexpr int kCallSlots = 3;
 
     template <class A> static void PushArgument(lua_State* L, const A& value) {

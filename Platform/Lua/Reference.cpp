@@ -23,7 +23,7 @@ bool Reference::PushTo(lua_State* L) const {
     if (!Alive()) {
         return false;
     }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, node->ref);
+    PushRaw(L);
     return true;
 }
 

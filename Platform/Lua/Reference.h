@@ -44,6 +44,9 @@ public:
     const void* Identity() const { return node ? node->identity : nullptr; }
 
 protected:
+    // Pushes the value of a live reference.
+    void PushRaw(lua_State* L) const { lua_rawgeti(L, LUA_REGISTRYINDEX, node->ref); }
+
     std::shared_ptr<const detail::ReferenceNode> node;
 };
 

@@ -135,6 +135,25 @@ std::optional<Any> TypeObject::Coerce(const Any& value) const {
     return std::nullopt;
 }
 
+bool TypeObject::Accepts(const Any& value) const {
+    switch (kind) {
+    case Kind::Boolean:
+        return value.IsBool();
+    case Kind::Single:
+    case Kind::Double:
+        return value.IsFloat();
+    case Kind::String:
+        return value.IsString() || value.IsNil();
+    case Kind::Object:
+        return true;
+    case Kind::Class:
+    case Kind::Callback:
+        return value.IsNil() || (value.IsReference() && HolderFits(value.AsReference(), *this));
+    default:
+        return value.IsInteger() && IntegerFits(kind, value.AsInteger());
+    }
+}
+
 const TypeObject& TypeObject::Primitive(lua_State* L, Kind kind) {
     return Intern(L, kind, Describe(kind).name, nullptr, {});
 }

@@ -52,6 +52,8 @@ public:
     // The value as a parameter of this type sees it (integral floats become integers, integers
     // become floats for float parameters), or none when it does not fit.
     std::optional<Any> Coerce(const Any& value) const;
+    // True when the parameter sees the value as it is (Coerce would return a copy of it).
+    bool Accepts(const Any& value) const;
 
     static const TypeObject& Primitive(lua_State* L, Kind kind);
     static const TypeObject& ForClass(lua_State* L, const detail::ClassInfo& info);

@@ -33,7 +33,7 @@ namespace web::limits {
 // Largest chunk handed to a download handler in one call.
 inline constexpr size_t kMaxChunkBytes = 1 << 20;
 // Bytes received but not yet consumed by the handler before the transfer is paused.
-inline constexpr size_t kMaxInFlightBytes = 8 << 20;
+inline constexpr size_t kMaxInFlightBytes = 2 << 20;
 inline constexpr long kReceiveBufferBytes = 256 * 1024;
 inline constexpr int kDefaultRedirectLimit = 10;
 inline constexpr int kWorkerPollMilliseconds = 1000;

@@ -1,6 +1,10 @@
 #include "Scripts/Bindings/ClientBindings.h"
 
+#include "Platform/Lua/Engine/ApplicationLua.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Render/RenderLua.h"
+#include "Platform/UI/UILua.h"
+#include "Platform/Video/VideoLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
@@ -25,9 +29,14 @@ void RegisterClientBindings() {
         return;
     }
     registered = true;
+    // The platform classes come first: the client's classes name them as bases.
     for (auto binder : {
+             lua::BindScene,
+             ui::BindUI,
+             video::BindVideo,
              render::BindRectInt,
              render::BindColor32,
+             lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,
              BindRoutineRunner,

@@ -10,6 +10,10 @@ inline constexpr std::string_view kDefaultIdleName = "idle";
 inline constexpr std::string_view kDefaultWalkName = "walk";
 inline constexpr std::string_view kDefaultRunName = "run";
 
+// The platform's folder under the resource and patch hosts.
+inline constexpr std::string_view kPlatformFolderIos = "iOS";
+inline constexpr std::string_view kPlatformFolderOther = "Android";
+
 // Empty: no host name is built into the program.
 inline constexpr std::string_view kStartUpUrl = "";
 

@@ -1,49 +1,39 @@
 // The MD5 stage of the content update against md5sum over the same 2,000 files, both on a warm page
-// cache. The total size is 128 MiB unless GC_BENCH_MD5_BYTES sets it (1073741824 for the 1 GiB run).
+// cache. The total size is 128 MiB unless GC_BENCH_MD5_MIB sets it (1024 for the 1 GiB run).
 #include "Platform/Assets/FileDigest.h"
 #include "Scripts/GameLaunch/PatchManager/PatchStages.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/DataFiles.h"
+#include "bench/support/Timing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr char kMd5sum[] = "/usr/bin/md5sum";
-constexpr char kSizeVariable[] = "GC_BENCH_MD5_BYTES";
-constexpr uint64_t kDefaultBytes = uint64_t{128} << 20;
+constexpr char kSizeVariable[] = "GC_BENCH_MD5_MIB";
+constexpr uint64_t kDefaultMiB = 128;
 constexpr int kFileCount = 2000;
 constexpr int kIterations = 5;
 constexpr char kReadyMarker[] = "ready";
-
-using Clock = std::chrono::steady_clock;
 
 fs::path folder;
 std::vector<std::string> files;
 std::vector<double> stageSeconds;
 std::vector<double> md5sumSeconds;
-
-uint64_t TotalBytes() {
-    const char* value = std::getenv(kSizeVariable);
-    return value ? std::strtoull(value, nullptr, 10) : kDefaultBytes;
-}
 
 // 2,000 random files of varied sizes, each named by its MD5 as a patch archive names them. Cached per
 // total size; the ready marker is written last.
@@ -55,14 +45,9 @@ bool PrepareFiles(uint64_t total) {
         fs::create_directories(folder);
         std::mt19937_64 random(2000);
         const uint64_t average = total / kFileCount;
-        std::vector<char> bytes;
         for (int i = 0; i < kFileCount; ++i) {
-            bytes.resize(average / 2 + random() % (average + 1));
-            for (char& byte : bytes)
-                byte = static_cast<char>(random());
             const fs::path temporary = folder / "file.tmp";
-            std::ofstream(temporary, std::ios::binary)
-                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            benchsupport::WriteRandomFile(temporary, average / 2 + random() % (average + 1), random());
             auto hash = assets::FileMd5(temporary.string());
             if (!hash)
                 return false;
@@ -85,28 +70,19 @@ bool RunStage() {
 }
 
 bool RunMd5sum() {
-    std::vector<char*> args{const_cast<char*>(kMd5sum)};
-    for (std::string& file : files)
-        args.push_back(file.data());
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, kMd5sum, &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::vector<std::string> args{kMd5sum};
+    args.insert(args.end(), files.begin(), files.end());
+    return benchsupport::RunProgram(args, "/dev/null").ok;
 }
 
 template <class Run> void Measure(benchmark::State& state, Run run, std::vector<double>& seconds) {
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = benchsupport::Clock::now();
         if (!run()) {
             state.SkipWithError("the run failed");
             return;
         }
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        const double elapsed = benchsupport::SecondsSince(start);
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
     }
@@ -123,11 +99,6 @@ void BM_Md5Stage(benchmark::State& state) {
 BENCHMARK(BM_Md5sum)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Md5Stage)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +106,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "md5sum is not installed\n");
         return 1;
     }
-    const uint64_t total = TotalBytes();
+    const uint64_t total = benchsupport::BytesFromEnvironment(kSizeVariable, kDefaultMiB);
     if (!PrepareFiles(total)) {
         std::fprintf(stderr, "cannot build the benchmark files\n");
         return 1;
@@ -147,8 +118,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double peer = Median(md5sumSeconds);
-    const double ours = Median(stageSeconds);
+    const double peer = benchsupport::Median(md5sumSeconds);
+    const double ours = benchsupport::Median(stageSeconds);
     std::printf("%d files, %.0f MiB\n", kFileCount, static_cast<double>(total) / (1 << 20));
     std::printf("md5sum    median %.1f ms\n", peer * 1000);
     std::printf("MD5 stage median %.1f ms\n", ours * 1000);

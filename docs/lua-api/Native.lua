@@ -3,12 +3,19 @@
 
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
+---@field Application Application
 ---@field CallbackObject CallbackObject
 ---@field CheckPoint CheckPoint
 ---@field Color32 Color32
+---@field Component Component
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
+---@field EngineObject EngineObject
 ---@field FontManager FontManager
+---@field GComponent GComponent
+---@field GGraph GGraph
+---@field GObject GObject
+---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
 ---@field LOG_TYPE LOG_TYPE
@@ -21,17 +28,25 @@
 ---@field PhotoPicker PhotoPicker
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field Quaternion Quaternion
 ---@field RectInt RectInt
 ---@field RoutineRunner RoutineRunner
+---@field SceneObject SceneObject
 ---@field ServerURL ServerURL
 ---@field SoundManager SoundManager
 ---@field SoundPlayer SoundPlayer
+---@field Time Time
+---@field Transform Transform
 ---@field TranslateFunc TranslateFunc
 ---@field Type Type
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
+---@field Vector2 Vector2
+---@field Vector3 Vector3
+---@field Vector4 Vector4
 ---@field VersionInfo VersionInfo
 ---@field VideoImage VideoImage
+---@field VideoPlayer VideoPlayer
 ---@field VornikSDK VornikSDK
 Native = {}

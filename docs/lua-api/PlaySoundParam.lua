@@ -17,8 +17,8 @@
 ---@field is3D boolean
 ---@field minDist number
 ---@field maxDist number
----@field position any
----@field followTrans any?
+---@field position Vector3
+---@field followTrans Transform?
 ---@field maxNum integer
 ---@field pitch number
 ---@overload fun(): PlaySoundParam

@@ -1,7 +1,7 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
----@class RoutineRunner
+---@class RoutineRunner : Component
 local RoutineRunner = {}
 Native.RoutineRunner = RoutineRunner
 

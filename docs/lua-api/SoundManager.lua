@@ -1,7 +1,7 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
----@class SoundManager
+---@class SoundManager : Component
 ---@field MusicMute boolean
 ---@field SoundMute boolean
 ---@field Sound3DMute boolean
@@ -19,8 +19,8 @@ function SoundManager.Instance() end
 function SoundManager:PlaySound(arg1) end
 
 ---@param arg1 integer
----@param arg2 any
----@param arg3 any?
+---@param arg2 Vector3
+---@param arg3 Transform?
 ---@return integer
 function SoundManager:PlaySoundById(arg1, arg2, arg3) end
 

@@ -1,7 +1,7 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
----@class SoundPlayer
+---@class SoundPlayer : Component
 ---@field Mute boolean
 ---@field SoundId integer
 ---@field IsFollow boolean

@@ -9,9 +9,6 @@ namespace assetsystem::texts {
 inline constexpr std::string_view UrlSeparator = "/";
 // Follows the platform folder in a host URL.
 inline constexpr std::string_view HostSuffix = "/Bundles";
-// Platform folders on the hosts; the patch manager uses the same two.
-inline constexpr std::string_view PlatformFolderIos = "iOS";
-inline constexpr std::string_view PlatformFolderOther = "Android";
 
 // Serialized field of the start-up component.
 inline constexpr std::string_view FieldPlayMode = "PlayMode";

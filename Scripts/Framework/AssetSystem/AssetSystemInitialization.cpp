@@ -1,6 +1,7 @@
 #include "Scripts/Framework/AssetSystem/AssetSystemInitialization.h"
 
 #include "Platform/Engine/AppInfo.h"
+#include "Scripts/Config/GameDefine.h"
 #include "Scripts/Framework/AssetSystem/AssetInitTexts.h"
 #include "Scripts/Framework/AssetSystem/InitPackageRoutine.h"
 #include "Scripts/GameLaunch/AppConfig.h"
@@ -26,8 +27,8 @@ engine::Routine AssetSystemInitialization::InitPackage(int playMode, bool async)
 
 std::string AssetSystemInitialization::PlatformFolder() {
     return std::string(engine::AppInfo::Current().platform == engine::PlatformKind::IPhone
-                           ? texts::PlatformFolderIos
-                           : texts::PlatformFolderOther);
+                           ? GameDefine::PlatformFolderIos
+                           : GameDefine::PlatformFolderOther);
 }
 
 std::string AssetSystemInitialization::HostUrl(int index) {

@@ -7,7 +7,7 @@
 
 void BindSoundManager(lua::Environment& environment) {
     using M = SoundManager;
-    lua::Class<M>(environment.State(), sound_texts::kLuaSoundManager)
+    lua::Class<M, engine::Component>(environment.State(), sound_texts::kLuaSoundManager)
         .Static("Instance", [] { return M::Instance(); })
         .Method("PlaySound", &M::PlaySound)
         .Method("PlaySoundById", &M::PlaySoundById)

@@ -6,7 +6,7 @@
 
 void BindSoundPlayer(lua::Environment& environment) {
     using S = SoundPlayer;
-    lua::Class<S>(environment.State(), sound_texts::kLuaSoundPlayer)
+    lua::Class<S, engine::Component>(environment.State(), sound_texts::kLuaSoundPlayer)
         .Method("PlaySound", &S::PlaySound)
         .Method("StopAllSound", &S::StopAllSound)
         .Property("Mute", &S::GetMute, &S::SetMute)

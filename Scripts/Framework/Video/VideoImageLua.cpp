@@ -31,7 +31,7 @@ void BindVideoImage(lua::Environment& environment) {
     using V = VideoImage;
     using OptionalFunction = std::optional<lua::Function>;
     // The callbacks may be left out from the end.
-    lua::Class<V>(environment.State(), video_texts::kLuaVideoImage)
+    lua::Class<V, engine::Component>(environment.State(), video_texts::kLuaVideoImage)
         .Static("CreateImage",
                 [](ui::GGraph* holder, const std::string& videoName) {
                     return Create(holder, videoName, std::nullopt, std::nullopt);

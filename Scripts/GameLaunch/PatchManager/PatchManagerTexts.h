@@ -33,8 +33,6 @@ inline constexpr std::string_view kManifestPrefix = assets::texts::ManifestPrefi
 inline constexpr std::string_view kPatchPathFormat = "{0}/{1}/{2}";
 inline constexpr std::string_view kUrlSeparator = "/";
 inline constexpr std::string_view kCacheBustingFormat = "{0}?t={1}";
-inline constexpr std::string_view kPlatformFolderIPhone = "iOS";
-inline constexpr std::string_view kPlatformFolderOther = "Android";
 inline constexpr std::string_view kLengthHeader = "Content-Length";
 inline constexpr int kProbeTimeoutSeconds = 10;
 inline constexpr int kProbeTries = 2;

@@ -54,8 +54,8 @@ std::optional<PatchFolders> Folders(const std::string& patchFileName) {
 
 std::string PlatformFolder() {
     return std::string(engine::AppInfo::Current().platform == engine::PlatformKind::IPhone
-                           ? patch_texts::kPlatformFolderIPhone
-                           : patch_texts::kPlatformFolderOther);
+                           ? GameDefine::PlatformFolderIos
+                           : GameDefine::PlatformFolderOther);
 }
 
 std::string CacheBustedUrl(const std::string& baseUrl) {

@@ -89,18 +89,21 @@ void LuaMessenger::Broadcast(std::string_view eventType, std::span<const lua::An
     // The listener as it is now: listeners added or removed by the callees wait for the next broadcast.
     const lua::Callback listener = entry->second;
     const auto& parameters = listener.Type()->Parameters();
-    std::array<lua::Any, lua::TypeObject::kMaxCallbackParameters> passed;
+    // Arguments that fit are passed where they are; only cast ones are copied.
+    std::array<lua::Any, lua::TypeObject::kMaxCallbackParameters> cast;
+    std::array<const lua::Any*, lua::TypeObject::kMaxCallbackParameters> passed{};
     const size_t count = std::min(arguments.size(), passed.size());
     const bool convert = parameters.size() >= count;
     for (size_t i = 0; i < count; ++i) {
         const lua::Any& argument = *arguments[i];
         if (convert && !ValueConversion::Fits(parameters[i]->GetKind(), argument)) {
-            passed[i] = CastType(*parameters[i], argument);
+            cast[i] = CastType(*parameters[i], argument);
+            passed[i] = &cast[i];
         } else {
-            passed[i] = argument;
+            passed[i] = &argument;
         }
     }
-    auto error = listener.Invoke(std::span<const lua::Any>(passed.data(), count));
+    auto error = listener.Invoke(std::span<const lua::Any* const>(passed.data(), count));
     if (error) {
         Logger::LogError(message_texts::kCallError, error->Message(), DescribeArguments(arguments));
         throw Messenger::CreateBroadcastSignatureException(eventType);

@@ -2,7 +2,6 @@
 
 #include "Platform/Engine/Time.h"
 #include "Scripts/Common/Logger/Logger.h"
-#include "Scripts/LuaHost/Support/FrameCall.h"
 #include "Scripts/LuaHost/Support/SupportTexts.h"
 
 void LuaUpdater::Restart(lua::Environment& luaEnv) {
@@ -28,19 +27,18 @@ std::optional<lua::Function> LuaUpdater::Lookup(lua::Environment& luaEnv, std::s
     return std::nullopt;
 }
 
-void LuaUpdater::Report(std::string_view prefix, const FrameCall::Error& error) {
-    Logger::LogError(support_texts::kCallErrorFormat, prefix, error.message, support_texts::kErrorSeparator,
-                     error.traceback);
+void LuaUpdater::Report(std::string_view prefix, const lua::Error& error) {
+    Logger::LogError(support_texts::kCallErrorFormat, prefix, error.Message(), support_texts::kErrorSeparator,
+                     error.Traceback());
 }
 
-// Each call goes through a local copy: the script may drop the field (a restart) while it runs.
+// The script may drop the field (a restart) while it runs: a call never touches its function afterwards.
 void LuaUpdater::Update() {
     if (!updateFunc) {
         return;
     }
-    const lua::Function function = *updateFunc;
     if (auto error =
-            FrameCall::Call(function, engine::Time::GetDeltaTime(), engine::Time::GetUnscaledDeltaTime())) {
+            updateFunc->TryCall(engine::Time::GetDeltaTime(), engine::Time::GetUnscaledDeltaTime())) {
         Report(support_texts::kUpdatePrefix, *error);
     }
 }
@@ -49,8 +47,7 @@ void LuaUpdater::LateUpdate() {
     if (!lateUpdateFunc) {
         return;
     }
-    const lua::Function function = *lateUpdateFunc;
-    if (auto error = FrameCall::Call(function)) {
+    if (auto error = lateUpdateFunc->TryCall()) {
         Report(support_texts::kLateUpdatePrefix, *error);
     }
 }
@@ -59,8 +56,7 @@ void LuaUpdater::FixedUpdate() {
     if (!fixedUpdateFunc) {
         return;
     }
-    const lua::Function function = *fixedUpdateFunc;
-    if (auto error = FrameCall::Call(function, engine::Time::GetFixedDeltaTime())) {
+    if (auto error = fixedUpdateFunc->TryCall(engine::Time::GetFixedDeltaTime())) {
         Report(support_texts::kFixedUpdatePrefix, *error);
     }
 }

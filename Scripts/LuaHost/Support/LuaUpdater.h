@@ -3,7 +3,6 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Lua/Environment.h"
 #include "Platform/Lua/Function.h"
-#include "Scripts/LuaHost/Support/FrameCall.h"
 
 #include <optional>
 #include <string_view>
@@ -25,7 +24,7 @@ protected:
 
 private:
     static std::optional<lua::Function> Lookup(lua::Environment& luaEnv, std::string_view name);
-    static void Report(std::string_view prefix, const FrameCall::Error& error);
+    static void Report(std::string_view prefix, const lua::Error& error);
 
     std::optional<lua::Function> updateFunc;
     std::optional<lua::Function> lateUpdateFunc;

@@ -2,6 +2,7 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
 #include "Platform/Lua/Function.h"
+#include "Platform/Lua/Scene/ComponentTypes.h"
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/LuaHost/Support/RoutineRunner.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
@@ -69,7 +70,9 @@ RoutineRunner::Yieldable FromScript(const lua::Any& toYield) {
 } // namespace
 
 void BindRoutineRunner(lua::Environment& environment) {
-    lua::Class<RoutineRunner>(environment.State(), "RoutineRunner")
+    // Scripts add the runner to a scene object of their choice.
+    lua::ComponentTypes::Allow<RoutineRunner>();
+    lua::Class<RoutineRunner, engine::Component>(environment.State(), "RoutineRunner")
         .Method("YieldAndCallback", [](RoutineRunner& self, const lua::Any& toYield,
                                        const lua::Function& callback) {
             self.YieldAndCallback(FromScript(toYield), [callback] {

@@ -3,6 +3,7 @@
 #include "Platform/Assets/CacheInfo.h"
 #include "Platform/Assets/FileDigest.h"
 #include "Scripts/Common/Utility/ZipUtil.h"
+#include "Scripts/Config/GameDefine.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
 #include "tools/ContentBuilder/ContentBuilder.h"
 
@@ -136,7 +137,7 @@ std::string PatchContent::ArchiveName() const {
 }
 
 fs::path PatchContent::ArchivePath() const {
-    return HostRoot() / "res" / std::string(patch_texts::kPlatformFolderOther) / kNewVersion / ArchiveName();
+    return HostRoot() / "res" / std::string(GameDefine::PlatformFolderOther) / kNewVersion / ArchiveName();
 }
 
 void PatchContent::BuildArchive() {

@@ -1,0 +1,74 @@
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/ComponentTypes.h"
+#include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Lua/Scene/SceneTexts.h"
+#include "Platform/Lua/TypeObject.h"
+
+#include <string>
+
+namespace lua {
+namespace {
+
+const detail::ClassInfo& ClassOf(const TypeObject& type) {
+    if (!type.ClassOf()) {
+        throw ArgumentError(Format(scene_texts::kNotAClass, type.Name().c_str()));
+    }
+    return *type.ClassOf();
+}
+
+// The first component (in order, skipping those being destroyed) whose class as the scripts see
+// it is the type or derives from it.
+engine::Component* GetComponent(lua_State* L, const engine::SceneObject& object, const TypeObject& type) {
+    const std::type_info& wanted = *ClassOf(type).type;
+    for (size_t i = 0; i < object.GetComponentCount(); ++i) {
+        engine::Component* component = object.GetComponentAt(i);
+        if (!component->IsDestroying() && detail::IsA(detail::DynamicClass(L, component).first, wanted)) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+engine::Component* AddComponent(engine::SceneObject& object, const TypeObject& type) {
+    const detail::ClassInfo& info = ClassOf(type);
+    auto component = ComponentTypes::Create(*info.type);
+    if (!component) {
+        throw ArgumentError(Format(scene_texts::kNotAddable, info.name.c_str()));
+    }
+    return object.AddComponent(std::move(component));
+}
+
+} // namespace
+
+void BindEngineObject(Environment& environment) {
+    using O = engine::Object;
+    Class<O>(environment.State(), scene_texts::kEngineObject)
+        .Property("name", &O::GetName, &O::SetName)
+        .Static("Destroy", [](O& object) { O::Destroy(&object); });
+}
+
+void BindSceneObject(Environment& environment) {
+    lua_State* L = environment.State();
+    using S = engine::SceneObject;
+    Class<S, engine::Object>(L, scene_texts::kSceneObject)
+        .Static("Create", [](const std::string& name) { return S::Create(name); })
+        .Static("Find", &S::Find)
+        .Property("transform", [](const S& object) { return &object.GetTransform(); })
+        .Property("active", &S::IsActiveSelf, &S::SetActive)
+        .Method("GetComponent",
+                [L](const S& object, const TypeObject& type) { return GetComponent(L, object, type); })
+        .Method("AddComponent", &AddComponent);
+}
+
+void BindComponent(Environment& environment) {
+    using C = engine::Component;
+    Class<C, engine::Object>(environment.State(), scene_texts::kComponent)
+        .Property("sceneObject", [](const C& component) { return &component.GetSceneObject(); })
+        .Property("transform", [](const C& component) { return &component.GetTransform(); })
+        .Property("enabled", &C::IsEnabled, &C::SetEnabled);
+}
+
+} // namespace lua

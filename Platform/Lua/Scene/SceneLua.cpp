@@ -1,0 +1,17 @@
+#include "Platform/Lua/Scene/SceneLua.h"
+
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/ValueTypes.h"
+
+namespace lua {
+
+void BindScene(Environment& environment) {
+    RegisterValueTypes(environment.State());
+    BindEngineObject(environment);
+    BindSceneObject(environment);
+    BindComponent(environment);
+    BindTransform(environment);
+    BindTime(environment);
+}
+
+} // namespace lua

@@ -1,0 +1,11 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class EngineObject
+---@field name string
+local EngineObject = {}
+Native.EngineObject = EngineObject
+
+---@param arg1 EngineObject
+function EngineObject.Destroy(arg1) end
+

@@ -1,0 +1,27 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class SceneObject : EngineObject
+---@field transform Transform?
+---@field active boolean
+local SceneObject = {}
+Native.SceneObject = SceneObject
+
+---@param arg1 string
+---@return SceneObject?
+function SceneObject.Create(arg1) end
+
+---@param arg1 string
+---@return SceneObject?
+function SceneObject.Find(arg1) end
+
+---@param arg1 SceneObject
+---@param arg2 Type
+---@return Component?
+function SceneObject:GetComponent(arg1, arg2) end
+
+---@param arg1 SceneObject
+---@param arg2 Type
+---@return Component?
+function SceneObject:AddComponent(arg1, arg2) end
+

@@ -1,0 +1,11 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class Vector2
+---@field x number
+---@field y number
+---@overload fun(): Vector2
+---@overload fun(arg1: number, arg2: number): Vector2
+local Vector2 = {}
+Native.Vector2 = Vector2
+
