@@ -13,8 +13,12 @@ std::atomic<std::thread::id>& MainId() {
 [[maybe_unused]] const bool initialised = (MainId(), true);
 } // namespace
 
-bool MainThread::IsCurrent() { return MainId().load() == std::this_thread::get_id(); }
+bool MainThread::IsCurrent() {
+    return MainId().load() == std::this_thread::get_id();
+}
 
-void MainThread::Bind() { MainId().store(std::this_thread::get_id()); }
+void MainThread::Bind() {
+    MainId().store(std::this_thread::get_id());
+}
 
 } // namespace engine
