@@ -1,11 +1,10 @@
 #include "app/DownloadProgress.h"
 
 #include "Scripts/GameLaunch/PatchManager/PatchManager.h"
+#include "app/Console.h"
 #include "app/RunnerTexts.h"
 
 #include <fmt/format.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -53,7 +52,5 @@ void DownloadProgress::Print(bool done) const {
                            Bytes(static_cast<double>(total)))
              : fmt::format(fmt::runtime(texts::kProgress), Bytes(static_cast<double>(downloaded)),
                            Bytes(static_cast<double>(total)), Bytes(speed));
-    // Same stream as the platform log, so the two stay in order.
-    fmt::print(stderr, "{}{}\n", texts::kMessagePrefix, line);
-    std::fflush(stderr);
+    Say(line);
 }

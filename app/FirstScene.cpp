@@ -10,10 +10,25 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <string_view>
 
 namespace {
 
 namespace texts = runner_texts;
+
+const nlohmann::json* FindLauncherFields(const nlohmann::json& object);
+
+// The launcher fields of the first object of owner's `list` member that has them.
+const nlohmann::json* FindLauncherFieldsIn(const nlohmann::json& owner, std::string_view list) {
+    auto objects = owner.find(list);
+    if (objects == owner.end() || !objects->is_array())
+        return nullptr;
+    for (const nlohmann::json& object : *objects) {
+        if (const nlohmann::json* found = FindLauncherFields(object))
+            return found;
+    }
+    return nullptr;
+}
 
 // The fields of the first launcher component in the object tree, depth first.
 const nlohmann::json* FindLauncherFields(const nlohmann::json& object) {
@@ -29,25 +44,7 @@ const nlohmann::json* FindLauncherFields(const nlohmann::json& object) {
             return fields != component.end() && fields->is_object() ? &*fields : nullptr;
         }
     }
-    if (auto children = object.find(texts::kSceneChildren);
-        children != object.end() && children->is_array()) {
-        for (const nlohmann::json& child : *children) {
-            if (const nlohmann::json* found = FindLauncherFields(child))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-const nlohmann::json* FindLauncherFieldsInScene(const nlohmann::json& scene) {
-    auto objects = scene.find(texts::kSceneObjects);
-    if (objects == scene.end() || !objects->is_array())
-        return nullptr;
-    for (const nlohmann::json& object : *objects) {
-        if (const nlohmann::json* found = FindLauncherFields(object))
-            return found;
-    }
-    return nullptr;
+    return FindLauncherFieldsIn(object, texts::kSceneChildren);
 }
 
 bool CheckAppConfig(const std::string& name, std::string& error) {
@@ -77,7 +74,8 @@ std::optional<nlohmann::json> LoadFirstScene(const std::filesystem::path& file, 
         error = fmt::format(fmt::runtime(texts::kNotJson), e.what());
         return std::nullopt;
     }
-    const nlohmann::json* fields = scene.is_object() ? FindLauncherFieldsInScene(scene) : nullptr;
+    const nlohmann::json* fields =
+        scene.is_object() ? FindLauncherFieldsIn(scene, texts::kSceneObjects) : nullptr;
     if (fields == nullptr) {
         error = texts::kNoLauncherFields;
         return std::nullopt;

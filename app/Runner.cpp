@@ -12,12 +12,12 @@
 #include "Scripts/Bindings/ClientBindings.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/ClientComponents.h"
+#include "app/Console.h"
 #include "app/FirstScene.h"
 #include "app/RunnerTexts.h"
 
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -37,11 +37,6 @@ engine::LogType LevelOf(const std::string& name) {
 bool IsErrorLevel(engine::LogType type) {
     return type == engine::LogType::Error || type == engine::LogType::Assert ||
            type == engine::LogType::Exception;
-}
-
-void Say(const std::string& line) {
-    fmt::print(stderr, "{}{}\n", texts::kMessagePrefix, line);
-    std::fflush(stderr);
 }
 
 } // namespace

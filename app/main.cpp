@@ -1,3 +1,4 @@
+#include "app/Console.h"
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/RunnerTexts.h"
@@ -11,8 +12,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "%.*s%s\n\n%s", static_cast<int>(runner_texts::kMessagePrefix.size()),
-                     runner_texts::kMessagePrefix.data(), error.c_str(), UsageText());
+        Say(error);
+        std::fprintf(stderr, "\n%s", UsageText());
         return runner_texts::kExitUsage;
     }
     if (options->help) {

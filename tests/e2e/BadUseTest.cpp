@@ -1,9 +1,9 @@
 #include "tests/e2e/DemoContent.h"
+#include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,10 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // A copy of the version 1 content folder that a case may spoil.
 class ContentCopy {
@@ -49,13 +45,13 @@ const std::vector<BadUse> kBadUses = {
      "gameclient: the content folder"},
     {"app configuration that is no JSON",
      [](const ContentCopy& copy, const DemoContent&) {
-         WriteText(copy.AppConfig(), "{\"ResURL\": [");
+         testsupport::WriteFile(copy.AppConfig(), "{\"ResURL\": [");
          return std::vector<std::string>{"--content", copy.Path().string()};
      },
      "the app configuration AppConfig is missing from"},
     {"app configuration of the wrong shape",
      [](const ContentCopy& copy, const DemoContent&) {
-         WriteText(copy.AppConfig(), R"({"ResURL": [7]})");
+         testsupport::WriteFile(copy.AppConfig(), R"({"ResURL": [7]})");
          return std::vector<std::string>{"--content", copy.Path().string()};
      },
      "is refused: $.ResURL[0]: expected a text"},
@@ -106,10 +102,10 @@ TEST(ScriptErrorTest, AScriptErrorInTheGameModuleEndsTheRunAtStartUp) {
     testsupport::TempDir sources;
     fs::copy(DemoContent::Sources(), sources.Path(), fs::copy_options::recursive);
     const fs::path gameMain = sources / "v1" / "Lua" / "Game" / "GameMain.lua";
-    WriteText(gameMain, "GameMain = {}\n"
-                        "function GameMain.Start() error('the castle is on fire') end\n"
-                        "function GameMain.Stop() end\n"
-                        "return GameMain\n");
+    testsupport::WriteFile(gameMain, "GameMain = {}\n"
+                                     "function GameMain.Start() error('the castle is on fire') end\n"
+                                     "function GameMain.Stop() end\n"
+                                     "return GameMain\n");
     const DemoContent broken(sources.Path());
     ASSERT_TRUE(broken.Built()) << broken.BuildOutput();
     const FolderState before = StateOf(broken.Version1());

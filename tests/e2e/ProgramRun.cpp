@@ -1,13 +1,13 @@
 #include "tests/e2e/ProgramRun.h"
 
+#include "tests/support/Files.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 extern char** environ;
@@ -51,8 +51,7 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
     }
     if (!run.timedOut && WIFEXITED(waitStatus))
         run.status = WEXITSTATUS(waitStatus);
-    std::ifstream in(outputFile, std::ios::binary);
-    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    run.output = testsupport::ReadFile(outputFile);
     std::error_code ec;
     std::filesystem::remove(outputFile, ec);
     return run;
