@@ -36,8 +36,8 @@ function Economy.Gold()
 end
 
 -- A few messages between the game's parts; the text "35" reaches the listener as the number 35.
-function Economy.RunDay(mineRate)
-    Native.LuaMessenger.Broadcast(goldMessage, "castle", 120)
+function Economy.RunDay(castleTax, mineRate)
+    Native.LuaMessenger.Broadcast(goldMessage, "castle", castleTax)
     Native.LuaMessenger.Broadcast(goldMessage, "mine", tostring(mineRate * 7))
     Native.LuaMessenger.Broadcast(reportMessage, "the advisor")
 end

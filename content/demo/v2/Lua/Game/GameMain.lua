@@ -18,7 +18,7 @@ end
 
 function GameMain.Play()
     Economy.Open(Balance.startGold)
-    Economy.RunDay(Balance.mineRate)
+    Economy.RunDay(Balance.castleTax, Balance.mineRate)
     Economy.Close()
 
     local param = Native.PlaySoundParam()
