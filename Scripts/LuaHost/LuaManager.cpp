@@ -8,6 +8,7 @@
 #include "Platform/Lua/Modules/LuaModules.h"
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtilityTexts.h"
+#include "Scripts/Common/Utility/ReplaceAll.h"
 #include "Scripts/LuaHost/LuaHostTexts.h"
 
 #include <fmt/format.h>
@@ -166,18 +167,8 @@ std::string LuaManager::Quoted(std::string_view name) {
 }
 
 std::optional<std::string> LuaManager::CustomLoader(std::string& filepath) {
-    std::string rewritten;
-    for (size_t at = 0;;) {
-        const size_t found = filepath.find(texts::kLoaderSearchText, at);
-        if (found == std::string::npos) {
-            rewritten.append(filepath, at);
-            break;
-        }
-        rewritten.append(filepath, at, found - at);
-        rewritten += game_utility_texts::kEnginePathSeparator;
-        at = found + texts::kLoaderSearchText.size();
-    }
-    filepath = std::move(rewritten);
+    filepath =
+        ReplaceAll(std::move(filepath), texts::kLoaderSearchText, game_utility_texts::kEnginePathSeparator);
 
     const std::filesystem::path path(filepath);
     const std::string fileName = path.stem().string();

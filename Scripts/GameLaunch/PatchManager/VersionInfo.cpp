@@ -1,5 +1,6 @@
 #include "Scripts/GameLaunch/PatchManager/VersionInfo.h"
 
+#include "Scripts/Common/Utility/ReplaceAll.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
 
 #include <nlohmann/json.hpp>
@@ -35,16 +36,8 @@ VersionInfo EntryFromJson(const json& entry) {
 } // namespace
 
 std::string VersionInfos::CleanText(std::string text) {
-    for (const auto& [from, to] : patch_texts::kVersionTextReplacements) {
-        std::string cleaned;
-        size_t start = 0;
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
-            cleaned.append(text, start, at - start).append(to);
-            start = at + from.size();
-        }
-        cleaned.append(text, start);
-        text = std::move(cleaned);
-    }
+    for (const auto& [from, to] : patch_texts::kVersionTextReplacements)
+        text = ReplaceAll(std::move(text), from, to);
     return text;
 }
 

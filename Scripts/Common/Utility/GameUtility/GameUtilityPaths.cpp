@@ -1,21 +1,11 @@
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "Scripts/Common/Utility/ReplaceAll.h"
 
 #include <functional>
 
 namespace texts = game_utility_texts;
 
 namespace {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty() || from == to)
-        return text;
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
 
 std::function<std::string()>& DataFolderSource() {
     static std::function<std::string()> source;

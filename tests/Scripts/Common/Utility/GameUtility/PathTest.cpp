@@ -1,4 +1,5 @@
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "Scripts/Common/Utility/ReplaceAll.h"
 
 #include "Platform/Assets/AssetSystem.h"
 #include "Scripts/Config/GameDefine.h"
@@ -47,6 +48,22 @@ TEST_F(PathTest, WithoutADataFolderNoPathIsAnAssetPath) {
 TEST_F(PathTest, EngineAndSystemSeparatorsAgreeOnThisPlatform) {
     EXPECT_EQ(GameUtility::FormatToEnginePath("a/b\\c"), "a/b\\c");
     EXPECT_EQ(GameUtility::FormatToSysFilePath("a/b/c"), "a/b/c");
+}
+
+TEST(ReplaceAllTest, ReplacesEveryHitOnceFromLeftToRight) {
+    struct Case {
+        std::string text;
+        std::string from;
+        std::string to;
+        std::string replaced;
+    };
+    const Case cases[] = {
+        {"a.b.c", ".", "/", "a/b/c"}, {"\r\nx\r\n", "\r\n", "", "x"}, {"aaa", "aa", "b", "ba"},
+        {"ab", "b", "bb", "abb"},     {"\\/x\\/", "\\/", "/", "/x/"}, {"none", "x", "y", "none"},
+        {"same", "s", "s", "same"},   {"empty", "", "z", "empty"},    {"", "a", "b", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplaceAll(c.text, c.from, c.to), c.replaced) << c.text << " " << c.from;
 }
 
 class ResVersionTest : public FileFixture {
