@@ -100,6 +100,8 @@ private:
     void StartMerge();
     void StartMd5();
     void StartMove();
+    // The saved flag that lets the next start resume an interrupted stage.
+    static std::string_view StageKey(Stage stage);
     void StartStage(Stage stage, UpdateEvent event, std::function<StageOutcome(StageControl)> job);
     void FinishStage();
     void StopWorker();

@@ -21,17 +21,28 @@ void PersistFlag(std::string_view key, int value) {
 
 } // namespace
 
+std::string_view PatchManager::StageKey(Stage stage) {
+    switch (stage) {
+    case Stage::Unzip:
+        return patch_texts::kUnzipStageKey;
+    case Stage::Merge:
+        return patch_texts::kMergeStageKey;
+    case Stage::Md5:
+        return patch_texts::kMd5StageKey;
+    case Stage::Move:
+    case Stage::None:
+        break;
+    }
+    return patch_texts::kMoveStageKey;
+}
+
 void PatchManager::StartStage(Stage stage, UpdateEvent event, std::function<StageOutcome(StageControl)> job) {
     runningStage = stage;
     worker.done.store(false);
     worker.stop.store(false);
     error.clear();
     RaiseUpdateEvent(event);
-    PersistFlag(stage == Stage::Unzip   ? patch_texts::kUnzipStageKey
-                : stage == Stage::Merge ? patch_texts::kMergeStageKey
-                : stage == Stage::Md5   ? patch_texts::kMd5StageKey
-                                        : patch_texts::kMoveStageKey,
-                1);
+    PersistFlag(StageKey(stage), 1);
     updateProgress.progress.store(0.0f);
     worker.thread = std::thread([this, job = std::move(job)] {
         StageOutcome outcome = job(StageControl{updateProgress.progress, worker.stop});
@@ -122,9 +133,10 @@ void PatchManager::FinishStage() {
     worker.done.store(false);
     StageOutcome outcome = std::move(worker.outcome);
     error = outcome.error;
+    if (finished != Stage::None)
+        PersistFlag(StageKey(finished), 0);
     switch (finished) {
     case Stage::Unzip: {
-        PersistFlag(patch_texts::kUnzipStageKey, 0);
         if (auto folders = patch_paths::Folders(patchFileName); folders && !folders->archivePath.empty()) {
             std::error_code ignored;
             fs::remove(folders->archivePath, ignored);
@@ -135,20 +147,17 @@ void PatchManager::FinishStage() {
         return StartMerge();
     }
     case Stage::Merge:
-        PersistFlag(patch_texts::kMergeStageKey, 0);
         if (!error.empty())
             return Fail(UpdateEvent::MergeFailed, error);
         if (!outcome.mergeLog.empty())
             patch_log::Error(patch_texts::kLogMergeProblems, outcome.mergeLog);
         return StartMd5();
     case Stage::Md5:
-        PersistFlag(patch_texts::kMd5StageKey, 0);
         if (!error.empty())
             return Fail(UpdateEvent::CheckMd5Failed, error);
         RecordCheckPoint(static_cast<int32_t>(CheckPoint::CheckResDone));
         return StartMove();
     case Stage::Move:
-        PersistFlag(patch_texts::kMoveStageKey, 0);
         if (error.empty())
             return RaiseUpdateEvent(UpdateEvent::UpdateComplete);
         if (resumed) {
