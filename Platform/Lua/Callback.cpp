@@ -41,10 +41,7 @@ std::optional<Error> Callback::Invoke(std::span<const Any> arguments) const {
     for (size_t i = 0; i < count; ++i) {
         pointers[i] = &arguments[i];
     }
-    if (arguments.size() > pointers.size()) {
-        return CallEntries(std::span<const Any* const>(pointers.data(), count), arguments.size());
-    }
-    return CallEntries(std::span<const Any* const>(pointers.data(), count), count);
+    return CallEntries(std::span<const Any* const>(pointers.data(), count), arguments.size());
 }
 
 std::optional<Error> Callback::Invoke(std::span<const Any* const> arguments) const {

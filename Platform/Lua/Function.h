@@ -22,6 +22,45 @@ public:
     }
 
     template <class... A> std::optional<Error> TryCall(const A&... args) const {
+        return Invoke(
+            0, [](lua_State*) -> std::optional<Error> { return std::nullopt; }, args...);
+    }
+
+    template <class R = void, class... A> R Call(const A&... args) const {
+        if constexpr (std::is_void_v<R>) {
+            if (auto error = TryCall(args...)) {
+                throw *error;
+            }
+        } else {
+            std::optional<R> result;
+            const auto take = [&result](lua_State* L) -> std::optional<Error> {
+                try {
+                    result.emplace(Value<R>::Get(L, -1));
+                } catch (const ArgumentError&) {
+                }
+                lua_pop(L, 1);
+                if (!result) {
+                    return Error(Format(names::kResultMismatch, Value<R>::Doc().c_str()));
+                }
+                return std::nullopt;
+            };
+            if (auto error = Invoke(1, take, args...)) {
+                throw *error;
+            }
+            return std::move(*result);
+        }
+    }
+
+    // Same Lua function (by identity).
+    bool operator==(const Function& other) const { return Identity() == other.Identity(); }
+
+private:
+    // The message handler, the function and the result.
+    static constexpr int kCallSlots = 3;
+
+    // The call itself; take reads the results while the call still holds the environment.
+    template <class Take, class... A>
+    std::optional<Error> Invoke(int nresults, const Take& take, const A&... args) const {
         if (!Alive()) {
             return Error(Empty() ? names::kDeadReference : names::kDisposedEnvironment);
         }
@@ -34,49 +73,11 @@ public:
         core.PushMessageHandler();
         PushRaw(L);
         (PushArgument(L, args), ...);
-        return core.ProtectedCall(sizeof...(A), 0);
-    }
-
-    template <class R = void, class... A> R Call(const A&... args) const {
-        if constexpr (std::is_void_v<R>) {
-            if (auto error = TryCall(args...)) {
-                throw *error;
-            }
-        } else {
-            if (!Alive()) {
-                throw Error(Empty() ? names::kDeadReference : names::kDisposedEnvironment);
-            }
-            detail::Core& core = *node->core;
-            lua_State* L = core.State();
-            detail::CallScope scope(node->core);
-            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + kCallSlots)) {
-                throw Error(names::kStackExhausted);
-            }
-            core.PushMessageHandler();
-            PushRaw(L);
-            (PushArgument(L, args), ...);
-            if (auto error = core.ProtectedCall(sizeof...(A), 1)) {
-                throw *error;
-            }
-            std::optional<R> result;
-            try {
-                result.emplace(Value<R>::Get(L, -1));
-            } catch (const ArgumentError&) {
-            }
-            lua_pop(L, 1);
-            if (!result) {
-                throw Error(Format(names::kResultMismatch, Value<R>::Doc().c_str()));
-            }
-            return std::move(*result);
+        if (auto error = core.ProtectedCall(sizeof...(A), nresults)) {
+            return error;
         }
+        return take(L);
     }
-
-    // Same Lua function (by identity).
-    bool operator==(const Function& other) const { return Identity() == other.Identity(); }
-
-private:
-    // The message handler, the function and the result.
-    static constexpr int kCallSlots = 3;
 
     template <class A> static void PushArgument(lua_State* L, const A& value) {
         using Pushed =

@@ -10,8 +10,9 @@ namespace lua::test {
 
 inline constexpr const char* kChunk = "=test";
 
-// One environment per test, with helpers that run a snippet and read a global.
-class LuaTest : public ::testing::Test {
+// One environment per test, with helpers that run a snippet and read a global; Base is the
+// fixture underneath, e.g. one that also gives a clean world.
+template <class Base = ::testing::Test> class LuaTestOn : public Base {
 protected:
     lua_State* L() const { return env.State(); }
 
@@ -30,5 +31,7 @@ protected:
 
     Environment env;
 };
+
+using LuaTest = LuaTestOn<>;
 
 } // namespace lua::test

@@ -9,6 +9,7 @@
 #include "Platform/Video/VideoLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "tests/Platform/Engine/EngineFixture.h"
+#include "tests/Platform/Lua/LuaFixture.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,14 +18,14 @@
 namespace {
 
 // A window under the root with a video holder inside, reached by the scripts through the root.
-class UILuaTest : public EngineTest {
+class UILuaTest : public lua::test::LuaTestOn<EngineTest> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        lua::BindScene(environment);
-        ui::BindUI(environment);
-        video::BindVideo(environment);
-        BindVideoImage(environment);
+        LuaTestOn::SetUp();
+        lua::BindScene(env);
+        ui::BindUI(env);
+        video::BindVideo(env);
+        BindVideoImage(env);
         window->SetName("window");
         holder->SetName("holder");
         holder->SetSize(64.0f, 32.0f);
@@ -34,23 +35,11 @@ protected:
     void TearDown() override {
         ui::GRoot::Instance().RemoveChildren(true);
         video::MediaCatalogue::Clear();
-        EngineTest::TearDown();
+        LuaTestOn::TearDown();
     }
-
-    void Run(const std::string& code) {
-        auto error = environment.DoString(code, "=test");
-        ASSERT_FALSE(error) << error->Message();
-    }
-    std::string Fails(const std::string& code) {
-        auto error = environment.DoString(code, "=test");
-        EXPECT_TRUE(error) << code;
-        return error ? error->Message() : std::string();
-    }
-    lua::Any Global(const std::string& name) { return environment.Global().Get(name); }
 
     std::shared_ptr<ui::GComponent> window = std::make_shared<ui::GComponent>();
     std::shared_ptr<ui::GGraph> holder = std::make_shared<ui::GGraph>();
-    lua::Environment environment;
 };
 
 TEST_F(UILuaTest, ScriptsFindUIObjectsAndMoveThemWithOneHandleEach) {

@@ -7,6 +7,7 @@
 #include "Scripts/LuaHost/Support/RoutineRunner.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "tests/Platform/Engine/EngineFixture.h"
+#include "tests/Platform/Lua/LuaFixture.h"
 
 #include <glm/vec3.hpp>
 
@@ -14,27 +15,14 @@
 
 namespace {
 
-class SceneLuaTest : public EngineTest {
+class SceneLuaTest : public lua::test::LuaTestOn<EngineTest> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        lua::BindScene(environment);
-        BindRoutineRunner(environment);
-        BindPlaySoundParam(environment);
+        LuaTestOn::SetUp();
+        lua::BindScene(env);
+        BindRoutineRunner(env);
+        BindPlaySoundParam(env);
     }
-
-    void Run(const std::string& code) {
-        auto error = environment.DoString(code, "=test");
-        ASSERT_FALSE(error) << error->Message();
-    }
-    std::string Fails(const std::string& code) {
-        auto error = environment.DoString(code, "=test");
-        EXPECT_TRUE(error) << code;
-        return error ? error->Message() : std::string();
-    }
-    lua::Any Global(const std::string& name) { return environment.Global().Get(name); }
-
-    lua::Environment environment;
 };
 
 TEST_F(SceneLuaTest, ScriptsCreateFindAndPlaceObjectsWithOneHandleEach) {
