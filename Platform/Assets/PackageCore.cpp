@@ -91,17 +91,20 @@ bool PackageCore::Initialize(std::string& error) {
     return true;
 }
 
-bool PackageCore::IsCached(const BundleInfo& bundle) const {
+std::optional<std::string> PackageCore::CachedPath(const BundleInfo& bundle) const {
     const std::string root = CacheRootOf(bundle);
-    const auto dataPath = CacheDataPath(root, bundle.hash, bundle.raw ? bundle.Extension() : "");
+    auto dataPath = CacheDataPath(root, bundle.hash, bundle.raw ? bundle.Extension() : "");
     const auto infoPath = CacheInfoPath(root, bundle.hash);
     if (!dataPath || !infoPath) {
-        return false;
+        return std::nullopt;
     }
     const auto info = ReadCacheInfo(*infoPath);
     std::error_code ec;
     const uint64_t size = fs::file_size(*dataPath, ec);
-    return info && !ec && info->size == size && info->size == bundle.size && info->crc == bundle.crc;
+    if (!info || ec || info->size != size || info->size != bundle.size || info->crc != bundle.crc) {
+        return std::nullopt;
+    }
+    return dataPath;
 }
 
 std::optional<std::string> PackageCore::LocalPath(const BundleInfo& bundle) const {
@@ -119,10 +122,7 @@ std::optional<std::string> PackageCore::LocalPath(const BundleInfo& bundle) cons
         parameters.deliveryQueryServices->QueryDeliveryFiles(name, bundle.fileName)) {
         return parameters.deliveryQueryServices->GetDeliveryFileInfo(name, bundle.fileName);
     }
-    if (IsCached(bundle)) {
-        return CacheDataPath(CacheRootOf(bundle), bundle.hash, bundle.raw ? bundle.Extension() : "");
-    }
-    return std::nullopt;
+    return CachedPath(bundle);
 }
 
 bool PackageCore::NeedsDownload(const BundleInfo& bundle) const {

@@ -58,7 +58,8 @@ struct PackageCore : std::enable_shared_from_this<PackageCore> {
 
     // Where a bundle's file is on this device; none when it must be downloaded first.
     std::optional<std::string> LocalPath(const BundleInfo& bundle) const;
-    bool IsCached(const BundleInfo& bundle) const;
+    // The cached data file, when its info file vouches for it.
+    std::optional<std::string> CachedPath(const BundleInfo& bundle) const;
     bool NeedsDownload(const BundleInfo& bundle) const;
     std::shared_ptr<BundleFetch> Fetch(const BundleInfo& bundle, int failedTryAgain);
 
