@@ -1,10 +1,12 @@
 #include "Platform/Engine/Dispatcher.h"
 
+#include "Platform/Engine/EngineTexts.h"
 #include "Platform/Engine/LogSink.h"
+
+#include <fmt/format.h>
 
 #include <exception>
 #include <mutex>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,9 +30,10 @@ size_t Dispatcher::Drain() {
         try {
             work();
         } catch (const std::exception& e) {
-            LogSink::Write(LogType::Exception, std::string("dispatched work failed: ") + e.what());
+            LogSink::Write(LogType::Exception,
+                           fmt::format(fmt::runtime(texts::kDispatchFailedWith), e.what()));
         } catch (...) {
-            LogSink::Write(LogType::Exception, "dispatched work failed");
+            LogSink::Write(LogType::Exception, texts::kDispatchFailed);
         }
     }
     return batch.size();

@@ -13,6 +13,8 @@ inline constexpr std::string_view kRoutineFailed = "routine of {0} on \"{1}\" fa
 inline constexpr std::string_view kPhaseHookFailed = "frame phase hook failed: {0}";
 inline constexpr std::string_view kListenerFailed = "scene-loaded listener failed: {0}";
 inline constexpr std::string_view kUnknownError = "unknown error";
+inline constexpr std::string_view kDispatchFailed = "dispatched work failed";
+inline constexpr std::string_view kDispatchFailedWith = "dispatched work failed: {0}";
 inline constexpr std::string_view kRoutineOnInactive =
     "routine not started: \"{0}\" is inactive or being destroyed";
 inline constexpr std::string_view kNoReceiver = "message {0} has no receiver on \"{1}\"";
@@ -24,6 +26,7 @@ inline constexpr std::string_view kParentCycle =
 inline constexpr std::string_view kUnknownScene = "scene \"{0}\" is not registered";
 inline constexpr std::string_view kBadTemplate = "bad object template: {0}";
 inline constexpr std::string_view kBadScene = "bad scene document \"{0}\": {1}";
+inline constexpr std::string_view kSceneShape = "expected an object with an objects array";
 inline constexpr std::string_view kUnknownComponent = "unknown component type \"{0}\" on \"{1}\"";
 inline constexpr std::string_view kFieldsFailed = "fields of {0} on \"{1}\" could not be read: {2}";
 inline constexpr std::string_view kUnregisteredComponent =

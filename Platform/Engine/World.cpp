@@ -151,8 +151,7 @@ void World::RemoveSceneLoaded(int id) {
 bool WorldState::CheckScene(const std::string& name, const nlohmann::json& document) {
     const auto objects = document.is_object() ? document.find(texts::kKeyObjects) : document.end();
     if (!document.is_object() || (objects != document.end() && !objects->is_array())) {
-        LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kBadScene), name,
-                                                   "expected an object with an objects array"));
+        LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kBadScene), name, texts::kSceneShape));
         return false;
     }
     return true;
