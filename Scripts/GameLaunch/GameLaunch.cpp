@@ -3,6 +3,7 @@
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/World.h"
 #include "Platform/UI/GRoot.h"
+#include "Scripts/Common/Components/Translate/TranslateFunc.h"
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/Common/SDK/NativeCallbackReceiver.h"
 #include "Scripts/Framework/AssetSystem/AssetSystemInitialization.h"
@@ -100,6 +101,9 @@ void GameLaunch::Start() {
     ResolveSceneFields();
     AssetSystemInitialization::SetAppConfigSource(LaunchConfig);
     PatchManager::SetAppConfigSource(LaunchConfig);
+    // Both read the configuration once: the Lua host before it creates an environment.
+    LuaManager::SetLuaBytes(appConfig.LuaBytes);
+    TranslateFunc::Instance()->Configure(appConfig);
     // The receiver binds the dispatcher of whatever environment the Lua host has when the game starts.
     NativeCallbackReceiver::SetEnvironmentProvider(LuaHostEnvironment);
     StartRoutine(LaunchRoutine());
