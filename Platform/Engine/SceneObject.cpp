@@ -28,14 +28,16 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     return object;
 }
 
-SceneObject* SceneObject::Find(std::string_view name) {
+SceneObject* SceneObject::Find(std::string_view name, bool includeInactive) {
     SceneObject* found = nullptr;
-    World::VisitObjects([&](SceneObject& object) {
-        if (object.GetName() != name)
-            return true;
-        found = &object;
-        return false;
-    });
+    World::VisitObjects(
+        [&](SceneObject& object) {
+            if (object.GetName() != name)
+                return true;
+            found = &object;
+            return false;
+        },
+        includeInactive);
     return found;
 }
 

@@ -20,9 +20,9 @@ class SceneObject : public Object {
 public:
     // A new active top-level object (or a child of parent) in the loaded scene.
     static SceneObject* Create(std::string name = "New Object", SceneObject* parent = nullptr);
-    // The first active object with that name, in search order (roots in order, each tree
-    // depth-first); objects being destroyed are skipped.
-    static SceneObject* Find(std::string_view name);
+    // The first active object with that name (or any object, with includeInactive), in search
+    // order (roots in order, each tree depth-first); objects being destroyed are skipped.
+    static SceneObject* Find(std::string_view name, bool includeInactive = false);
 
     ~SceneObject() override;
 

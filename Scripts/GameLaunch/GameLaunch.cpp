@@ -1,7 +1,6 @@
 #include "Scripts/GameLaunch/GameLaunch.h"
 
 #include "Platform/Engine/LogSink.h"
-#include "Platform/Engine/World.h"
 #include "Platform/UI/GRoot.h"
 #include "Scripts/Common/Components/Translate/TranslateFunc.h"
 #include "Scripts/Common/Logger/Logger.h"
@@ -24,24 +23,11 @@ lua::Environment* LuaHostEnvironment() {
     return LuaManager::HasInstance() ? LuaManager::Instance()->GetLuaEnv() : nullptr;
 }
 
-// Scene objects are found inactive too: the log viewer starts hidden.
-engine::SceneObject* FindSceneObject(const std::string& name) {
-    engine::SceneObject* found = nullptr;
-    engine::World::VisitObjects(
-        [&](engine::SceneObject& object) {
-            if (object.GetName() != name)
-                return true;
-            found = &object;
-            return false;
-        },
-        true);
-    return found;
-}
-
 engine::SceneObject* FindField(std::string_view field, const std::string& name) {
     if (name.empty())
         return nullptr;
-    engine::SceneObject* object = FindSceneObject(name);
+    // Found inactive too: the log viewer starts hidden.
+    engine::SceneObject* object = engine::SceneObject::Find(name, true);
     if (!object)
         Logger::LogError(texts::kObjectMissing, field, name);
     return object;

@@ -55,7 +55,7 @@ void BindSceneObject(Environment& environment) {
     using S = engine::SceneObject;
     Class<S, engine::Object>(L, scene_texts::kSceneObject)
         .Static("Create", [](const std::string& name) { return S::Create(name); })
-        .Static("Find", &S::Find)
+        .Static("Find", [](std::string_view name) { return S::Find(name); })
         .Property("transform", [](const S& object) { return &object.GetTransform(); })
         .Property("active", &S::IsActiveSelf, &S::SetActive)
         .Method("GetComponent",

@@ -65,13 +65,15 @@ TEST_F(Lookup, SceneSearchFindsTypeOrSubclassAmongActiveEnabled) {
     EXPECT_EQ(World::FindObjectOfType<Derived>(true)->label, "two");
 }
 
-TEST_F(Lookup, FindByNameSeesOnlyActiveObjects) {
+TEST_F(Lookup, FindByNameSeesOnlyActiveObjectsUnlessAskedForInactiveOnes) {
     auto* parent = SceneObject::Create("parent");
     auto* child = SceneObject::Create("child", parent);
     EXPECT_EQ(SceneObject::Find("child"), child);
     parent->SetActive(false);
     EXPECT_EQ(SceneObject::Find("child"), nullptr);
     EXPECT_EQ(SceneObject::Find("parent"), nullptr);
+    EXPECT_EQ(SceneObject::Find("child", true), child);
+    EXPECT_EQ(SceneObject::Find("parent", true), parent);
 }
 
 namespace {
