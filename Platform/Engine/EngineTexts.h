@@ -68,6 +68,12 @@ inline constexpr std::string_view kKeyEnabled = "enabled";
 inline constexpr std::string_view kKeyFields = "fields";
 inline constexpr std::string_view kKeyChildren = "children";
 inline constexpr std::string_view kKeyObjects = "objects";
+inline constexpr std::string_view kKeyRectTransform = "rectTransform";
+inline constexpr std::string_view kKeyAnchorMin = "anchorMin";
+inline constexpr std::string_view kKeyAnchorMax = "anchorMax";
+inline constexpr std::string_view kKeyAnchoredPosition = "anchoredPosition";
+inline constexpr std::string_view kKeySizeDelta = "sizeDelta";
+inline constexpr std::string_view kKeyPivot = "pivot";
 
 // Preferences file keys.
 inline constexpr std::string_view kPrefType = "type";

@@ -4,6 +4,7 @@
 #include "Platform/Engine/EngineTexts.h"
 #include "Platform/Engine/Layers.h"
 #include "Platform/Engine/LogSink.h"
+#include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/TypeName.h"
 #include "Platform/Engine/WorldState.h"
 
@@ -22,8 +23,8 @@ struct TemplateBuilder {
 };
 
 namespace {
-bool IsVector3(const json& value) {
-    if (!value.is_array() || value.size() != 3)
+template <size_t N> bool IsNumbers(const json& value) {
+    if (!value.is_array() || value.size() != N)
         return false;
     for (const auto& item : value) {
         if (!item.is_number())
@@ -32,15 +33,41 @@ bool IsVector3(const json& value) {
     return true;
 }
 
-glm::vec3 ReadVector3(const json& node, std::string_view key, const glm::vec3& fallback) {
+template <class V> V ReadVector(const json& node, std::string_view key, const V& fallback) {
     auto found = node.find(key);
     if (found == node.end())
         return fallback;
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+    V value;
+    for (int i = 0; i < V::length(); ++i)
+        value[i] = (*found)[static_cast<size_t>(i)].get<float>();
+    return value;
 }
 
-json WriteVector3(const glm::vec3& value) {
-    return json::array({value.x, value.y, value.z});
+template <class V> json WriteVector(const V& value) {
+    json numbers = json::array();
+    for (int i = 0; i < V::length(); ++i)
+        numbers.push_back(value[i]);
+    return numbers;
+}
+
+constexpr std::string_view kRectKeys[] = {texts::kKeyAnchorMin, texts::kKeyAnchorMax,
+                                          texts::kKeyAnchoredPosition, texts::kKeySizeDelta,
+                                          texts::kKeyPivot};
+
+void ReadRect(const json& node, RectTransform& rect) {
+    rect.SetAnchorMin(ReadVector(node, texts::kKeyAnchorMin, rect.GetAnchorMin()));
+    rect.SetAnchorMax(ReadVector(node, texts::kKeyAnchorMax, rect.GetAnchorMax()));
+    rect.SetAnchoredPosition(ReadVector(node, texts::kKeyAnchoredPosition, rect.GetAnchoredPosition()));
+    rect.SetSizeDelta(ReadVector(node, texts::kKeySizeDelta, rect.GetSizeDelta()));
+    rect.SetPivot(ReadVector(node, texts::kKeyPivot, rect.GetPivot()));
+}
+
+json WriteRect(const RectTransform& rect) {
+    return {{texts::kKeyAnchorMin, WriteVector(rect.GetAnchorMin())},
+            {texts::kKeyAnchorMax, WriteVector(rect.GetAnchorMax())},
+            {texts::kKeyAnchoredPosition, WriteVector(rect.GetAnchoredPosition())},
+            {texts::kKeySizeDelta, WriteVector(rect.GetSizeDelta())},
+            {texts::kKeyPivot, WriteVector(rect.GetPivot())}};
 }
 
 template <class Test> bool HasBad(const json& node, std::string_view key, Test isGood) {
@@ -65,8 +92,16 @@ std::string TemplateBuilder::Check(const json& node, const std::string& where) {
             return where + ": " + std::string(key) + " is not true or false";
     }
     for (auto key : {texts::kKeyPosition, texts::kKeyRotation, texts::kKeyScale}) {
-        if (HasBad(node, key, IsVector3))
+        if (HasBad(node, key, IsNumbers<3>))
             return where + ": " + std::string(key) + " is not three numbers";
+    }
+    if (auto rect = node.find(texts::kKeyRectTransform); rect != node.end()) {
+        if (!rect->is_object())
+            return where + ": rectTransform is not an object";
+        for (auto key : kRectKeys) {
+            if (HasBad(*rect, key, IsNumbers<2>))
+                return where + ": " + std::string(key) + " is not two numbers";
+        }
     }
     if (auto components = node.find(texts::kKeyComponents); components != node.end()) {
         if (!components->is_array())
@@ -92,16 +127,20 @@ std::string TemplateBuilder::Check(const json& node, const std::string& where) {
 }
 
 SceneObject* TemplateBuilder::Build(const json& node, SceneObject* parent) {
+    auto rect = node.find(texts::kKeyRectTransform);
     SceneObject* object =
-        SceneObject::Create(node.value(texts::kKeyName, std::string(texts::kDefaultObjectName)), parent);
+        SceneObject::Create(node.value(texts::kKeyName, std::string(texts::kDefaultObjectName)), parent,
+                            rect == node.end() ? TransformKind::Plain : TransformKind::Rect);
     object->SetActive(node.value(texts::kKeyActive, true));
     object->SetLayer(node.value(texts::kKeyLayer, 0));
     object->SetTag(node.value(texts::kKeyTag, std::string()));
     object->SetPersistent(node.value(texts::kKeyPersistent, false));
     Transform& transform = object->GetTransform();
-    transform.SetLocalPosition(ReadVector3(node, texts::kKeyPosition, glm::vec3(0.0f)));
-    transform.SetLocalEulerAngles(ReadVector3(node, texts::kKeyRotation, glm::vec3(0.0f)));
-    transform.SetLocalScale(ReadVector3(node, texts::kKeyScale, glm::vec3(1.0f)));
+    transform.SetLocalPosition(ReadVector(node, texts::kKeyPosition, glm::vec3(0.0f)));
+    transform.SetLocalEulerAngles(ReadVector(node, texts::kKeyRotation, glm::vec3(0.0f)));
+    transform.SetLocalScale(ReadVector(node, texts::kKeyScale, glm::vec3(1.0f)));
+    if (rect != node.end())
+        ReadRect(*rect, *object->GetRectTransform());
 
     if (auto components = node.find(texts::kKeyComponents); components != node.end()) {
         for (const auto& entry : *components) {
@@ -138,9 +177,11 @@ json TemplateBuilder::Describe(const SceneObject& object) {
                  {texts::kKeyLayer, object.GetLayer()},
                  {texts::kKeyTag, object.GetTag()},
                  {texts::kKeyPersistent, object.IsPersistent()},
-                 {texts::kKeyPosition, WriteVector3(transform.GetLocalPosition())},
-                 {texts::kKeyRotation, WriteVector3(transform.GetLocalEulerAngles())},
-                 {texts::kKeyScale, WriteVector3(transform.GetLocalScale())}};
+                 {texts::kKeyPosition, WriteVector(transform.GetLocalPosition())},
+                 {texts::kKeyRotation, WriteVector(transform.GetLocalEulerAngles())},
+                 {texts::kKeyScale, WriteVector(transform.GetLocalScale())}};
+    if (const RectTransform* rect = object.GetRectTransform())
+        node[texts::kKeyRectTransform] = WriteRect(*rect);
     json components = json::array();
     for (size_t i = 1; i < object.GetComponentCount(); ++i) {
         const Component& component = *object.GetComponentAt(i);
