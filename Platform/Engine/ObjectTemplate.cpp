@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Engine/EngineTexts.h"
+#include "Platform/Engine/FieldValue.h"
 #include "Platform/Engine/Layers.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/RectTransform.h"
@@ -18,8 +19,10 @@ using nlohmann::json;
 struct TemplateBuilder {
     // An empty result means the document is sound.
     static std::string Check(const json& node, const std::string& where);
-    static SceneObject* Build(const json& node, SceneObject* parent);
-    static json Describe(const SceneObject& object);
+    static SceneObject* Build(const json& node, SceneObject* parent, const FieldContext& context);
+    static json Describe(const SceneObject& object, FieldContext& context);
+    static void ReadFields(Component& component, const std::string& type, const json& fields,
+                           const FieldContext& context);
 };
 
 namespace {
@@ -35,19 +38,12 @@ template <size_t N> bool IsNumbers(const json& value) {
 
 template <class V> V ReadVector(const json& node, std::string_view key, const V& fallback) {
     auto found = node.find(key);
-    if (found == node.end())
-        return fallback;
-    V value;
-    for (int i = 0; i < V::length(); ++i)
-        value[i] = (*found)[static_cast<size_t>(i)].get<float>();
-    return value;
+    return found == node.end() ? fallback : FieldValue<V>::Read(*found, FieldContext());
 }
 
 template <class V> json WriteVector(const V& value) {
-    json numbers = json::array();
-    for (int i = 0; i < V::length(); ++i)
-        numbers.push_back(value[i]);
-    return numbers;
+    FieldContext context;
+    return FieldValue<V>::Write(value, context);
 }
 
 constexpr std::string_view kRectKeys[] = {texts::kKeyAnchorMin, texts::kKeyAnchorMax,
@@ -126,7 +122,31 @@ std::string TemplateBuilder::Check(const json& node, const std::string& where) {
     return {};
 }
 
-SceneObject* TemplateBuilder::Build(const json& node, SceneObject* parent) {
+void TemplateBuilder::ReadFields(Component& component, const std::string& type, const json& fields,
+                                 const FieldContext& context) {
+    const std::string& objectName = component.GetSceneObject().GetName();
+    if (fields.is_object()) {
+        for (const ComponentField& field : ComponentRegistry::FieldsOf(type)) {
+            auto value = fields.find(field.name);
+            if (value == fields.end())
+                continue;
+            try {
+                field.read(component, *value, context);
+            } catch (const std::exception& e) {
+                LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kFieldFailed), field.name,
+                                                           type, objectName, e.what()));
+            }
+        }
+    }
+    try {
+        component.Deserialize(fields);
+    } catch (const std::exception& e) {
+        LogSink::Write(LogType::Error,
+                       fmt::format(fmt::runtime(texts::kFieldsFailed), type, objectName, e.what()));
+    }
+}
+
+SceneObject* TemplateBuilder::Build(const json& node, SceneObject* parent, const FieldContext& context) {
     auto rect = node.find(texts::kKeyRectTransform);
     SceneObject* object =
         SceneObject::Create(node.value(texts::kKeyName, std::string(texts::kDefaultObjectName)), parent,
@@ -153,24 +173,18 @@ SceneObject* TemplateBuilder::Build(const json& node, SceneObject* parent) {
             }
             component->enabled = entry.value(texts::kKeyEnabled, true);
             Component* attached = object->Attach(std::move(component), false);
-            if (auto fields = entry.find(texts::kKeyFields); fields != entry.end()) {
-                try {
-                    attached->Deserialize(*fields);
-                } catch (const std::exception& e) {
-                    LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kFieldsFailed), type,
-                                                               object->GetName(), e.what()));
-                }
-            }
+            if (auto fields = entry.find(texts::kKeyFields); fields != entry.end())
+                ReadFields(*attached, type, *fields, context);
         }
     }
     if (auto children = node.find(texts::kKeyChildren); children != node.end()) {
         for (const auto& child : *children)
-            Build(child, object);
+            Build(child, object, context);
     }
     return object;
 }
 
-json TemplateBuilder::Describe(const SceneObject& object) {
+json TemplateBuilder::Describe(const SceneObject& object, FieldContext& context) {
     const Transform& transform = object.GetTransform();
     json node = {{texts::kKeyName, object.GetName()},
                  {texts::kKeyActive, object.IsActiveSelf()},
@@ -195,6 +209,8 @@ json TemplateBuilder::Describe(const SceneObject& object) {
         }
         json fields = json::object();
         component.Serialize(fields);
+        for (const ComponentField& field : ComponentRegistry::FieldsOf(type))
+            field.write(component, fields, context);
         components.push_back({{texts::kKeyType, type},
                               {texts::kKeyEnabled, component.IsEnabled()},
                               {texts::kKeyFields, fields}});
@@ -204,7 +220,7 @@ json TemplateBuilder::Describe(const SceneObject& object) {
     for (size_t i = 0; i < transform.GetChildCount(); ++i) {
         const SceneObject& child = transform.GetChild(i)->GetSceneObject();
         if (!child.IsDestroying())
-            children.push_back(Describe(child));
+            children.push_back(Describe(child, context));
     }
     node[texts::kKeyChildren] = std::move(children);
     return node;
@@ -223,31 +239,61 @@ bool IsSoundTemplate(const json& objectTemplate) {
     return false;
 }
 
-SceneObject* Build(const json& objectTemplate, SceneObject* parent, bool asClone) {
+// Where a new tree goes: under a parent (keeping the template's local placement), and
+// optionally at a world position and rotation.
+struct Placement {
+    SceneObject* parent = nullptr;
+    const glm::vec3* position = nullptr;
+    const glm::quat* rotation = nullptr;
+};
+
+SceneObject* Build(const json& objectTemplate, const Placement& placement, bool asClone,
+                   const FieldContext& context) {
     if (!IsSoundTemplate(objectTemplate))
         return nullptr;
-    Ref<SceneObject> root(TemplateBuilder::Build(objectTemplate, parent));
+    Ref<SceneObject> root(TemplateBuilder::Build(objectTemplate, placement.parent, context));
     if (asClone)
         root->SetName(root->GetName() + std::string(texts::kCloneSuffix));
+    if (placement.position)
+        root->GetTransform().SetPosition(*placement.position);
+    if (placement.rotation)
+        root->GetTransform().SetRotation(*placement.rotation);
     WorldState::Get().RefreshTree(*root);
     return root.Get();
+}
+
+SceneObject* Copy(const SceneObject& original, const Placement& placement) {
+    FieldContext context(FieldContext::Mode::LiveCopy);
+    const json objectTemplate = TemplateBuilder::Describe(original, context);
+    return Build(objectTemplate, placement, true, context);
 }
 } // namespace
 
 SceneObject* BuildFromTemplate(const json& objectTemplate, SceneObject* parent) {
-    return Build(objectTemplate, parent, false);
+    return Build(objectTemplate, {parent}, false, FieldContext());
 }
 
 SceneObject* Instantiate(const json& objectTemplate, SceneObject* parent) {
-    return Build(objectTemplate, parent, true);
+    return Build(objectTemplate, {parent}, true, FieldContext());
+}
+
+SceneObject* Instantiate(const json& objectTemplate, const glm::vec3& position, const glm::quat& rotation,
+                         SceneObject* parent) {
+    return Build(objectTemplate, {parent, &position, &rotation}, true, FieldContext());
 }
 
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
-    return Instantiate(ToTemplate(original), parent);
+    return Copy(original, {parent});
+}
+
+SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                         SceneObject* parent) {
+    return Copy(original, {parent, &position, &rotation});
 }
 
 json ToTemplate(const SceneObject& object) {
-    return TemplateBuilder::Describe(object);
+    FieldContext context;
+    return TemplateBuilder::Describe(object, context);
 }
 
 } // namespace engine
