@@ -44,6 +44,8 @@ GObject* GComponent::AddChildAt(std::shared_ptr<GObject> child, int index) {
     child->parent = this;
     GObject* added = child.get();
     children.insert(children.begin() + index, std::move(child));
+    if (IsOnStage())
+        added->SetOnStage(true);
     return added;
 }
 
@@ -61,6 +63,7 @@ std::shared_ptr<GObject> GComponent::RemoveChildAt(int index, bool dispose) {
     std::shared_ptr<GObject> child = std::move(children[index]);
     children.erase(children.begin() + index);
     child->parent = nullptr;
+    child->SetOnStage(false);
     if (dispose)
         child->Dispose();
     return child;
@@ -104,6 +107,30 @@ void GComponent::Dispose() {
     const auto keepAlive = weak_from_this().lock();
     RemoveChildren(true);
     GObject::Dispose();
+}
+
+GObject* GComponent::HitTest(glm::vec2 localPoint) {
+    if (!IsVisible() || !IsTouchable())
+        return nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (GObject* hit = (*it)->HitTest((*it)->ParentToLocal(localPoint)))
+            return hit;
+    }
+    return opaque && ContainsLocal(localPoint) ? this : nullptr;
+}
+
+void GComponent::SetOnStage(bool value) {
+    if (IsOnStage() == value)
+        return;
+    GObject::SetOnStage(value);
+    // A listener may have moved this component again, or changed the children.
+    if (IsOnStage() != value)
+        return;
+    const auto snapshot = children;
+    for (const auto& child : snapshot) {
+        if (child->parent == this)
+            child->SetOnStage(value);
+    }
 }
 
 bool GComponent::IsSelfOrAncestor(const GObject* object) const {

@@ -36,10 +36,20 @@ public:
     // Disposes the children first.
     void Dispose() override;
 
+    // The topmost child under the point, else this component when it is opaque and the point is
+    // inside it.
+    GObject* HitTest(glm::vec2 localPoint) override;
+    bool IsOpaque() const { return opaque; }
+    void SetOpaque(bool value) { opaque = value; }
+
+protected:
+    void SetOnStage(bool value) override;
+
 private:
     bool IsSelfOrAncestor(const GObject* object) const;
 
     std::vector<std::shared_ptr<GObject>> children;
+    bool opaque = false;
 };
 
 } // namespace ui

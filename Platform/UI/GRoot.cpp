@@ -4,6 +4,10 @@
 
 namespace ui {
 
+GRoot::GRoot() {
+    SetOnStage(true);
+}
+
 GRoot& GRoot::Instance() {
     return Stage::Instance().GetRoot();
 }

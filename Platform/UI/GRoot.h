@@ -8,6 +8,8 @@ namespace ui {
 // the content scale and its children are laid out in design units.
 class GRoot : public GComponent {
 public:
+    GRoot();
+
     // The root of the stage.
     static GRoot& Instance();
 

@@ -40,6 +40,27 @@ inline constexpr std::string_view TypeComponent = "component";
 inline constexpr std::string_view TypeLoader = "loader";
 inline constexpr std::string_view TypeGraph = "graph";
 
+// Events of UI objects, the stage, gestures and controls.
+inline constexpr std::string_view EventAddedToStage = "onAddedToStage";
+inline constexpr std::string_view EventRemovedFromStage = "onRemovedFromStage";
+inline constexpr std::string_view EventTouchBegin = "onTouchBegin";
+inline constexpr std::string_view EventTouchMove = "onTouchMove";
+inline constexpr std::string_view EventTouchEnd = "onTouchEnd";
+inline constexpr std::string_view EventClick = "onClick";
+inline constexpr std::string_view EventMouseWheel = "onMouseWheel";
+inline constexpr std::string_view EventSwipeBegin = "onBegin";
+inline constexpr std::string_view EventSwipeMove = "onMove";
+inline constexpr std::string_view EventSwipeEnd = "onEnd";
+inline constexpr std::string_view EventPinchBegin = "onBegin";
+inline constexpr std::string_view EventPinchAction = "onAction";
+inline constexpr std::string_view EventPinchEnd = "onEnd";
+inline constexpr std::string_view EventControllerChanged = "onChanged";
+
+// Names the stage and gestures log under.
+inline constexpr std::string_view StageName = "Stage";
+inline constexpr std::string_view SwipeGestureName = "SwipeGesture";
+inline constexpr std::string_view PinchGestureName = "PinchGesture";
+
 // Package mapping keys.
 inline constexpr std::string_view KeyPackages = "packages";
 inline constexpr std::string_view KeyDependencies = "dependencies";
