@@ -66,8 +66,21 @@ void GObject::Dispose() {
     MarkDisposed();
 }
 
+void GObject::Attach(std::shared_ptr<engine::Object> attachment) {
+    if (attachment && !IsDisposed())
+        attachments.push_back(std::move(attachment));
+}
+
+void GObject::Detach(const engine::Object* attachment) {
+    std::erase_if(attachments, [attachment](const auto& each) { return each.get() == attachment; });
+}
+
 void GObject::MarkDisposed() {
     RemoveEventListeners();
+    auto attached = std::move(attachments);
+    attachments.clear();
+    for (const auto& each : attached)
+        engine::Object::DestroyImmediate(each.get());
     MarkDestroying();
     MarkDestroyed();
 }

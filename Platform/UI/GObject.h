@@ -8,6 +8,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -78,6 +79,10 @@ public:
     glm::vec2 LocalToGlobal(glm::vec2 point) const;
     glm::vec2 GlobalToLocal(glm::vec2 point) const;
 
+    // Things that live as long as this object (its gestures): destroyed when it is disposed.
+    void Attach(std::shared_ptr<engine::Object> attachment);
+    void Detach(const engine::Object* attachment);
+
     // Takes the object out of its parent, drops its listeners and marks it destroyed. Idempotent.
     virtual void Dispose();
     bool IsDisposed() const { return IsDestroyed(); }
@@ -107,6 +112,7 @@ private:
     bool ignoreFlipPosition = false;
     bool onStage = false;
     std::string data;
+    std::vector<std::shared_ptr<engine::Object>> attachments;
 };
 
 } // namespace ui
