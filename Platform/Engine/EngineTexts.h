@@ -33,6 +33,11 @@ inline constexpr std::string_view kUnregisteredComponent =
     "component {0} on \"{1}\" is not registered and is left out of the copy";
 inline constexpr std::string_view kPrefsWriteFailed = "preferences could not be saved to {0}: {1}";
 inline constexpr std::string_view kPrefsReadFailed = "preferences could not be read from {0}: {1}";
+inline constexpr std::string_view kLayerOutOfRange = "layer {0} is outside 0..31";
+inline constexpr std::string_view kLayerNameTaken = "layer name \"{0}\" is already layer {1}";
+inline constexpr std::string_view kLayerTableShape = "expected an object of layer names to layer numbers";
+inline constexpr std::string_view kBadLayerTable = "bad layer table: {0}";
+inline constexpr std::string_view kDefaultLayerName = "Default";
 inline constexpr std::string_view kPrefsFileName = "preferences.json";
 inline constexpr std::string_view kTempSuffix = ".tmp";
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Engine/EngineTexts.h"
+#include "Platform/Engine/Layers.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/TypeName.h"
 #include "Platform/Engine/WorldState.h"
@@ -55,8 +56,10 @@ std::string TemplateBuilder::Check(const json& node, const std::string& where) {
         return where + ": name is not a text";
     if (HasBad(node, texts::kKeyTag, [](const json& v) { return v.is_string(); }))
         return where + ": tag is not a text";
-    if (HasBad(node, texts::kKeyLayer, [](const json& v) { return v.is_number_integer(); }))
-        return where + ": layer is not an integer";
+    if (HasBad(node, texts::kKeyLayer, [](const json& v) {
+            return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < Layers::kCount;
+        }))
+        return where + ": layer is not an integer in 0..31";
     for (auto key : {texts::kKeyActive, texts::kKeyPersistent}) {
         if (HasBad(node, key, [](const json& v) { return v.is_boolean(); }))
             return where + ": " + std::string(key) + " is not true or false";

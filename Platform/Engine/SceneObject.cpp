@@ -1,6 +1,7 @@
 #include "Platform/Engine/SceneObject.h"
 
 #include "Platform/Engine/EngineTexts.h"
+#include "Platform/Engine/Layers.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/WorldState.h"
 
@@ -39,6 +40,40 @@ SceneObject* SceneObject::Find(std::string_view name, bool includeInactive) {
         },
         includeInactive);
     return found;
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    SceneObject* found = nullptr;
+    if (tag.empty())
+        return found;
+    World::VisitObjects([&](SceneObject& object) {
+        if (object.tag != tag)
+            return true;
+        found = &object;
+        return false;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> SceneObject::FindObjectsWithTag(std::string_view tag) {
+    std::vector<SceneObject*> found;
+    if (tag.empty())
+        return found;
+    World::VisitObjects([&](SceneObject& object) {
+        if (object.tag == tag)
+            found.push_back(&object);
+        return true;
+    });
+    return found;
+}
+
+bool SceneObject::SetLayer(int value) {
+    if (!Layers::IsValid(value)) {
+        LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kLayerOutOfRange), value));
+        return false;
+    }
+    layer = value;
+    return true;
 }
 
 SceneObject* SceneObject::GetParent() const {

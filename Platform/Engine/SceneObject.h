@@ -23,6 +23,10 @@ public:
     // The first active object with that name (or any object, with includeInactive), in search
     // order (roots in order, each tree depth-first); objects being destroyed are skipped.
     static SceneObject* Find(std::string_view name, bool includeInactive = false);
+    // The first active object with that tag, or every one, in search order; an empty tag
+    // finds nothing.
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
 
     ~SceneObject() override;
 
@@ -31,7 +35,8 @@ public:
     SceneObject* GetParent() const;
 
     int GetLayer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    // Refuses (and logs) a layer outside 0..31.
+    bool SetLayer(int value);
     const std::string& GetTag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
