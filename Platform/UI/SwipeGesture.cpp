@@ -1,10 +1,9 @@
 #include "Platform/UI/SwipeGesture.h"
 
+#include "Platform/Engine/MathUtil.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Stage.h"
 #include "Platform/UI/UITexts.h"
-
-#include <glm/common.hpp>
 
 #include <cmath>
 
@@ -13,10 +12,6 @@ namespace {
 
 float Now() {
     return engine::Time::GetUnscaledTime();
-}
-
-float HalfToEven(float value) {
-    return std::nearbyint(value);
 }
 
 } // namespace
@@ -84,7 +79,7 @@ bool SwipeGesture::Follow(glm::vec2 point) {
     // A frame without time carries no speed sample.
     const float dt = engine::Time::GetUnscaledDeltaTime();
     if (dt > 0.0f)
-        velocity += (delta / dt - velocity) * glm::clamp(10.0f * dt, 0.0f, 1.0f);
+        velocity += (delta / dt - velocity) * engine::math::Clamp01(10.0f * dt);
     lastMoveTime = now;
     position += delta;
     lastPoint = point;
@@ -106,7 +101,8 @@ void SwipeGesture::DecayVelocity(float now) {
 }
 
 glm::vec2 SwipeGesture::Snap(glm::vec2 value) const {
-    return snapping ? glm::vec2(HalfToEven(value.x), HalfToEven(value.y)) : value;
+    return snapping ? glm::vec2(engine::math::RoundHalfEven(value.x), engine::math::RoundHalfEven(value.y))
+                    : value;
 }
 
 void SwipeGesture::SendBegin(const EventContext& context) {
