@@ -101,10 +101,46 @@ void GComponent::SetChildIndex(GObject* child, int index) {
         std::rotate(children.begin() + to, children.begin() + from, children.begin() + from + 1);
 }
 
+namespace {
+template <class T> T* Named(const std::vector<std::unique_ptr<T>>& list, std::string_view name) {
+    auto found =
+        std::find_if(list.begin(), list.end(), [name](const auto& each) { return each->GetName() == name; });
+    return found == list.end() ? nullptr : found->get();
+}
+
+template <class T> T* Replace(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> added) {
+    T* result = added.get();
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const auto& each) { return each->GetName() == added->GetName(); });
+    if (found == list.end())
+        list.push_back(std::move(added));
+    else
+        *found = std::move(added);
+    return result;
+}
+} // namespace
+
+Controller* GComponent::AddController(std::string name, std::vector<std::string> pages) {
+    return Replace(controllers, std::make_unique<Controller>(std::move(name), std::move(pages)));
+}
+
+Controller* GComponent::GetController(std::string_view name) const {
+    return Named(controllers, name);
+}
+
+Transition* GComponent::AddTransition(std::string name, std::vector<TransitionItem> items) {
+    return Replace(transitions, std::make_unique<Transition>(*this, std::move(name), std::move(items)));
+}
+
+Transition* GComponent::GetTransition(std::string_view name) const {
+    return Named(transitions, name);
+}
+
 void GComponent::Dispose() {
     if (IsDisposed())
         return;
     const auto keepAlive = weak_from_this().lock();
+    transitions.clear();
     RemoveChildren(true);
     GObject::Dispose();
 }

@@ -100,6 +100,7 @@ protected:
 
 private:
     friend class GComponent;
+    friend class Stage;
 
     GComponent* parent = nullptr;
     glm::vec2 position{0.0f, 0.0f};

@@ -13,6 +13,13 @@ public:
     // The root of the stage.
     static GRoot& Instance();
 
+    // Objects that live without a parent until they are disposed (windows that are not shown):
+    // the root keeps them and disposes them with itself.
+    void Retain(std::shared_ptr<GObject> object);
+    void Release(const GObject* object);
+
+    void Dispose() override;
+
     float GetContentScaleFactor() const { return contentScaleFactor; }
     // A factor that is not above 0 is ignored.
     void SetContentScaleFactor(float factor);
@@ -24,6 +31,7 @@ private:
     float contentScaleFactor = 1.0f;
     int stageWidth = 0;
     int stageHeight = 0;
+    std::vector<std::shared_ptr<GObject>> retained;
 };
 
 } // namespace ui

@@ -4,6 +4,8 @@
 #include "Platform/Engine/World.h"
 #include "Platform/UI/UITexts.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 std::unique_ptr<Stage>& Slot() {
@@ -37,8 +39,11 @@ Stage& Stage::Instance() {
 
 void Stage::Reset() {
     auto& stage = Slot();
-    if (stage)
+    if (stage) {
+        for (const auto& container : stage->containers)
+            static_cast<GObject&>(*container).SetOnStage(false);
         stage->root->Dispose();
+    }
     stage.reset(new Stage());
     HookInputPhase();
 }
@@ -47,6 +52,26 @@ void Stage::SetSize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
     root->ApplyStageSize(newWidth, newHeight);
+}
+
+void Stage::AddContainer(std::shared_ptr<GComponent> container) {
+    if (!container || container->IsDisposed() || container->GetParent())
+        return;
+    RemoveContainer(container.get());
+    const float scale = root->GetContentScaleFactor();
+    container->SetScale(scale, scale);
+    containers.push_back(container);
+    static_cast<GObject&>(*container).SetOnStage(true);
+}
+
+void Stage::RemoveContainer(GComponent* container) {
+    auto found = std::find_if(containers.begin(), containers.end(),
+                              [container](const auto& each) { return each.get() == container; });
+    if (found == containers.end())
+        return;
+    const auto removed = *found;
+    containers.erase(found);
+    static_cast<GObject&>(*removed).SetOnStage(false);
 }
 
 float Stage::GetDragThreshold() const {
@@ -71,6 +96,10 @@ glm::vec2 Stage::GetTouchPosition(int touchId) const {
 }
 
 GObject* Stage::HitTest(glm::vec2 stagePoint) const {
+    for (auto it = containers.rbegin(); it != containers.rend(); ++it) {
+        if (GObject* hit = (*it)->HitTest((*it)->ParentToLocal(stagePoint)))
+            return hit;
+    }
     GObject* hit = root->HitTest(root->ParentToLocal(stagePoint));
     return hit ? hit : root.get();
 }

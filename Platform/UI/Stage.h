@@ -30,6 +30,11 @@ public:
 
     GRoot& GetRoot() const { return *root; }
 
+    // Containers shown on the stage beside the root, above it, the last added on top (scene panels
+    // own them). Their scale is the root's content scale when they are added.
+    void AddContainer(std::shared_ptr<GComponent> container);
+    void RemoveContainer(GComponent* container);
+
     // Settings. A touch screen uses the drag sensitivity as the distance a drag must cover before it
     // counts; with a mouse that distance is 5 pixels. A touch that moves farther than the click-cancel
     // distance from where it began is no click. The device pixel ratio scales wheel deltas for their
@@ -61,7 +66,8 @@ public:
     glm::vec2 GetTouchPosition(int touchId) const;
     glm::vec2 GetTouchPosition() const { return lastPosition; }
 
-    // The topmost visible, touchable object under a stage point; the root when nothing else is.
+    // The topmost visible, touchable object under a stage point (containers first); the root when
+    // nothing else is.
     GObject* HitTest(glm::vec2 stagePoint) const;
     // A screen point (pixels, origin bottom left) on the stage.
     glm::vec2 ScreenToStage(glm::vec2 screenPoint) const;
@@ -105,6 +111,7 @@ private:
     int width = 0;
     int height = 0;
     std::shared_ptr<GRoot> root;
+    std::vector<std::shared_ptr<GComponent>> containers;
 
     bool touchScreen = false;
     float dragSensitivity = kDefaultDragSensitivity;

@@ -30,6 +30,25 @@ inline constexpr std::string_view KeyScale = "scale";
 inline constexpr std::string_view KeyAlpha = "alpha";
 inline constexpr std::string_view KeyVisible = "visible";
 inline constexpr std::string_view KeyTouchable = "touchable";
+inline constexpr std::string_view KeyControl = "control";
+inline constexpr std::string_view KeyTitle = "title";
+inline constexpr std::string_view KeyControllers = "controllers";
+inline constexpr std::string_view KeyPages = "pages";
+inline constexpr std::string_view KeySelected = "selected";
+inline constexpr std::string_view KeyTransitions = "transitions";
+inline constexpr std::string_view KeyTarget = "target";
+inline constexpr std::string_view KeyProperty = "property";
+inline constexpr std::string_view KeyFrom = "from";
+inline constexpr std::string_view KeyTo = "to";
+inline constexpr std::string_view KeyDuration = "duration";
+inline constexpr std::string_view KeyDelay = "delay";
+
+// Controls a component description can make, and the properties transitions animate.
+inline constexpr std::string_view ControlButton = "button";
+inline constexpr std::string_view ControlList = "list";
+inline constexpr std::string_view PropertyAlpha = "alpha";
+inline constexpr std::string_view PropertyX = "x";
+inline constexpr std::string_view PropertyY = "y";
 
 // Item and child kinds.
 inline constexpr std::string_view TypeAtlas = "atlas";
@@ -61,6 +80,10 @@ inline constexpr std::string_view StageName = "Stage";
 inline constexpr std::string_view SwipeGestureName = "SwipeGesture";
 inline constexpr std::string_view PinchGestureName = "PinchGesture";
 
+// Template fields of the scene panel.
+inline constexpr std::string_view FieldPackageName = "packageName";
+inline constexpr std::string_view FieldComponentName = "componentName";
+
 // Package mapping keys.
 inline constexpr std::string_view KeyPackages = "packages";
 inline constexpr std::string_view KeyDependencies = "dependencies";
@@ -81,6 +104,7 @@ inline constexpr std::string_view ErrNestingTooDeep = "UI: component {} nests de
 inline constexpr std::string_view ErrBadUrl = "UI: {} is not a package object reference";
 inline constexpr std::string_view ErrNoBytes = "UI: no description for package {}";
 inline constexpr std::string_view ErrNotInitialized = "UI: the package manager is not initialized";
+inline constexpr std::string_view ErrTooManyItems = "UI: list {} asked for {} items, more than {}";
 inline constexpr std::string_view WarnAssetMissing = "UI: asset {} of package {} did not load";
 
 // Parse error details.
@@ -94,6 +118,8 @@ inline constexpr std::string_view DetailNoAtlas = "image {} names no atlas item"
 inline constexpr std::string_view DetailBadRect = "image {} has a bad rect";
 inline constexpr std::string_view DetailBadChild = "a child of {} is not an object of a known type";
 inline constexpr std::string_view DetailBadField = "field {} of {} has the wrong type";
+inline constexpr std::string_view DetailBadControl = "{} names the unknown control {}";
+inline constexpr std::string_view DetailBadState = "a controller or transition of {} is not well formed";
 inline constexpr std::string_view DetailNoPackages = "no package table";
 inline constexpr std::string_view DetailBadPackage = "entry {} is not an object with a list of names";
 
