@@ -7,7 +7,7 @@
 namespace ui {
 
 Controller::Controller(std::string name, std::vector<std::string> pages)
-    : name(std::move(name)), pages(std::move(pages)), selectedIndex(this->pages.empty() ? -1 : 0) {}
+    : engine::Object(std::move(name)), pages(std::move(pages)), selectedIndex(this->pages.empty() ? -1 : 0) {}
 
 void Controller::SetSelectedIndex(int index) {
     if (index < 0 || index >= GetPageCount() || index == selectedIndex)

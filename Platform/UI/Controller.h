@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Object.h"
 #include "Platform/UI/EventDispatcher.h"
 
 #include <string>
@@ -7,13 +8,12 @@
 
 namespace ui {
 
-// A named state of a component: a list of pages, one of them selected. Selecting another page sends
-// the changed event.
-class Controller : public EventDispatcher {
+// A named state of a component (an engine object, so that scripts hold it weakly): a list of pages, one of
+// them selected. Selecting another page sends the changed event.
+class Controller : public engine::Object, public EventDispatcher {
 public:
     Controller(std::string name, std::vector<std::string> pages);
 
-    const std::string& GetName() const { return name; }
     const std::vector<std::string>& GetPages() const { return pages; }
     int GetPageCount() const { return static_cast<int>(pages.size()); }
 
@@ -27,10 +27,10 @@ public:
     void SetSelectedPage(const std::string& page);
 
 protected:
-    std::string DispatcherName() const override { return name; }
+    bool CanDispatch() const override { return !IsDestroyed(); }
+    std::string DispatcherName() const override { return GetName(); }
 
 private:
-    std::string name;
     std::vector<std::string> pages;
     int selectedIndex = -1;
 };

@@ -7,7 +7,7 @@
 namespace ui {
 
 Transition::Transition(GComponent& owner, std::string name, std::vector<TransitionItem> items)
-    : owner(owner), name(std::move(name)), items(std::move(items)) {}
+    : engine::Object(std::move(name)), owner(owner), items(std::move(items)) {}
 
 Transition::~Transition() {
     KillTweens(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Object.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/TweenManager.h"
 
@@ -23,18 +24,16 @@ struct TransitionItem {
     tween::Ease ease = tween::Ease::Linear;
 };
 
-// A named animation of a component's children, run on the tween engine. Play runs every item from
+// A named animation of a component's children, run on the tween engine (an engine object, so that
+// scripts hold it weakly). Play runs every item from
 // its start value; Stop ends them, by default in their final state.
-class Transition {
+class Transition : public engine::Object {
 public:
     using Callback = std::function<void()>;
 
     Transition(GComponent& owner, std::string name, std::vector<TransitionItem> items);
-    ~Transition();
-    Transition(const Transition&) = delete;
-    Transition& operator=(const Transition&) = delete;
+    ~Transition() override;
 
-    const std::string& GetName() const { return name; }
     const std::vector<TransitionItem>& GetItems() const { return items; }
     bool IsPlaying() const { return playing; }
     // The longest delay plus duration of the items.
@@ -54,7 +53,6 @@ private:
     void KillTweens(bool complete);
 
     GComponent& owner;
-    std::string name;
     std::vector<TransitionItem> items;
     std::vector<tween::TweenPtr> tweens;
     Callback onComplete;

@@ -80,6 +80,18 @@ inline constexpr std::string_view StageName = "Stage";
 inline constexpr std::string_view SwipeGestureName = "SwipeGesture";
 inline constexpr std::string_view PinchGestureName = "PinchGesture";
 
+// Class names the scripts see.
+inline constexpr std::string_view LuaEventContext = "EventContext";
+inline constexpr std::string_view LuaStage = "Stage";
+inline constexpr std::string_view LuaGesture = "Gesture";
+inline constexpr std::string_view LuaController = "Controller";
+inline constexpr std::string_view LuaTransition = "Transition";
+inline constexpr std::string_view LuaButton = "GButton";
+inline constexpr std::string_view LuaList = "GList";
+inline constexpr std::string_view LuaWindow = "Window";
+inline constexpr std::string_view LuaImage = "GImage";
+inline constexpr std::string_view LuaPanel = "UIPanel";
+
 // Template fields of the scene panel.
 inline constexpr std::string_view FieldPackageName = "packageName";
 inline constexpr std::string_view FieldComponentName = "componentName";
@@ -105,6 +117,7 @@ inline constexpr std::string_view ErrBadUrl = "UI: {} is not a package object re
 inline constexpr std::string_view ErrNoBytes = "UI: no description for package {}";
 inline constexpr std::string_view ErrNotInitialized = "UI: the package manager is not initialized";
 inline constexpr std::string_view ErrTooManyItems = "UI: list {} asked for {} items, more than {}";
+inline constexpr std::string_view ErrNoHost = "a gesture needs a UI object to sit on";
 inline constexpr std::string_view WarnAssetMissing = "UI: asset {} of package {} did not load";
 
 // Parse error details.
