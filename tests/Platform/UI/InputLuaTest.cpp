@@ -32,6 +32,11 @@ protected:
             "Dlg", "Dlg", std::span(reinterpret_cast<const uint8_t*>(Dialog.data()), Dialog.size()), error);
         ASSERT_NE(package, nullptr) << error;
         ui::UIPackage::AddPackage(package);
+        // The dialog on the root, where scripts find it.
+        auto pane = std::dynamic_pointer_cast<ui::GComponent>(ui::UIPackage::CreateObject("Dlg", "Dialog"));
+        ASSERT_NE(pane, nullptr);
+        pane->SetName("dialog");
+        root().AddChild(pane);
     }
     void TearDown() override {
         ui::UIPackage::RemoveAllPackages();
@@ -40,9 +45,6 @@ protected:
 };
 
 TEST_F(InputLua, ScriptsShowAWindowAndHearItsButton) {
-    auto pane = std::dynamic_pointer_cast<ui::GComponent>(ui::UIPackage::CreateObject("Dlg", "Dialog"));
-    pane->SetName("dialog");
-    ui::test::StageTest::root().AddChild(pane);
     Run(R"(
         local N = Native
         local pane = N.GRoot.Instance:GetChild("dialog")
@@ -90,9 +92,6 @@ TEST_F(InputLua, ScriptsShowAWindowAndHearItsButton) {
 }
 
 TEST_F(InputLua, ScriptsSwipeFillListsAndPlayTransitions) {
-    auto pane = std::dynamic_pointer_cast<ui::GComponent>(ui::UIPackage::CreateObject("Dlg", "Dialog"));
-    pane->SetName("dialog");
-    ui::test::StageTest::root().AddChild(pane);
     Run(R"(
         local N = Native
         local pane = N.GRoot.Instance:GetChild("dialog")
