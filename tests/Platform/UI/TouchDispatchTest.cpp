@@ -47,6 +47,12 @@ TEST_F(TouchDispatch, ATouchThatBeginsOnUIAndEndsOverTheSceneIsNoClick) {
     EXPECT_EQ(onUI, (std::vector<bool>{true, false}));
     EXPECT_EQ(stage().GetTouchTarget(), &root());
     EXPECT_EQ(stage().GetTouchCount(), 0);
+
+    // A tap on the scene is a click of the root, which the stage hears.
+    journal.clear();
+    Press({900, 500});
+    Release({900, 500});
+    EXPECT_EQ(journal, (Journal{"stage:onTouchBegin#0", "stage:onTouchEnd#0", "stage:onClick#0"}));
 }
 
 TEST_F(TouchDispatch, HitTestTakesTheTopmostVisibleTouchableObjectAndSeesThroughComponents) {
