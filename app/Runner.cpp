@@ -10,6 +10,7 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Web/FileUrl.h"
 #include "Scripts/Bindings/ClientBindings.h"
+#include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/ClientComponents.h"
 #include "app/Console.h"
@@ -97,6 +98,7 @@ bool Runner::PrepareFolders() {
     app.streamingAssetsPath = fs::absolute(fs::path(options.contentFolder) / texts::kBuiltinFolder).string();
     web::SetBuiltinFolder(app.streamingAssetsPath);
     engine::Preferences::SetFilePath((data / texts::kPreferencesFile).string());
+    GameUtility::SetDataFolderSource([] { return engine::AppInfo::Current().persistentDataPath; });
     // The phone's side of the publisher SDK, answering headless.
     sdk = std::make_unique<java::NativeBridgeFake>();
     sdk->SetDataFolder(data);
