@@ -4,6 +4,8 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field Application Application
+---@field AssetHandle AssetHandle
+---@field AssetSystem AssetSystem
 ---@field CallbackObject CallbackObject
 ---@field CheckPoint CheckPoint
 ---@field Color32 Color32
@@ -24,6 +26,7 @@
 ---@field LuaMessenger LuaMessenger
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field OperationStatus OperationStatus
 ---@field PatchManager PatchManager
 ---@field PhotoPicker PhotoPicker
 ---@field PlatformUtil PlatformUtil
@@ -49,4 +52,5 @@
 ---@field VideoImage VideoImage
 ---@field VideoPlayer VideoPlayer
 ---@field VornikSDK VornikSDK
+---@field Wait Wait
 Native = {}
