@@ -5,7 +5,7 @@
 
 namespace assets {
 
-enum class AssetType { Any, Text, Json, Template, Texture, Sprite, AudioClip, Font, RawFile };
+enum class AssetType { Any, Text, Json, Template, Texture, Sprite, AudioClip, Font, RawFile, SdfFont };
 
 std::string_view AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);

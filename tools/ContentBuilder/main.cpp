@@ -1,13 +1,18 @@
 #include "tools/ContentBuilder/BuilderTexts.h"
 #include "tools/ContentBuilder/ContentBuilder.h"
+#include "tools/ContentBuilder/SdfFontMode.h"
+#include "tools/ContentBuilder/SdfFontTexts.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 int main(int argc, char** argv) {
     using namespace contentbuilder;
+    if (argc > 1 && std::string_view(argv[1]) == sdf_texts::Mode)
+        return RunSdfFontMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
     BuildOptions options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
