@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/AssetSystem.h"
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/AppLaunch.h"
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/Preferences.h"
@@ -140,6 +141,8 @@ bool Runner::LoadScene() {
     }
     RegisterClientComponents();
     RegisterClientBindings();
+    // The app launches: its hooks run and the splash screen shows before the first scene loads.
+    engine::AppLaunch::Launch();
     if (!engine::World::LoadScene(std::string(texts::kFirstSceneName), *scene)) {
         failure = fmt::format(fmt::runtime(texts::kSceneRefused), file.string());
         return false;
