@@ -1,9 +1,11 @@
 #include "app/ClientComponents.h"
 
 #include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
+#include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/RunnerTexts.h"
 
@@ -14,4 +16,6 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIAssetManagerEntity>(std::string(texts::kUIAssetManagerComponent));
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
+    ComponentRegistry::Register<sdk::WebView>(std::string(texts::kWebViewComponent));
+    ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetTexts.h"
+#include "Platform/Assets/SdfFont.h"
 #include "Platform/Render/RenderAssets.h"
 
 #include <fmt/format.h>
@@ -126,6 +127,9 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
         if (auto texture = MakeTexture(name, bytes)) {
             object = std::make_shared<Sprite>(name, std::move(texture));
         }
+        break;
+    case AssetType::SdfFont:
+        object = MakeSdfFont(name, bytes, error);
         break;
     case AssetType::RawFile:
         break;

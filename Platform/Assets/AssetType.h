@@ -17,7 +17,8 @@ enum class AssetType {
     RawFile,
     Material,
     Mesh,
-    Shaders
+    Shaders,
+    SdfFont
 };
 
 std::string_view AssetTypeName(AssetType type);

@@ -15,6 +15,8 @@ inline constexpr std::string_view kListenerFailed = "scene-loaded listener faile
 inline constexpr std::string_view kUnknownError = "unknown error";
 inline constexpr std::string_view kDispatchFailed = "dispatched work failed";
 inline constexpr std::string_view kDispatchFailedWith = "dispatched work failed: {0}";
+inline constexpr std::string_view kTaskFailed = "task of the task pool failed: {0}";
+inline constexpr std::string_view kLaunchHookFailed = "app launch hook failed: {0}";
 inline constexpr std::string_view kRoutineOnInactive =
     "routine not started: \"{0}\" is inactive or being destroyed";
 inline constexpr std::string_view kNoReceiver = "message {0} has no receiver on \"{1}\"";

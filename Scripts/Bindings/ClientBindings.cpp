@@ -1,5 +1,6 @@
 #include "Scripts/Bindings/ClientBindings.h"
 
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Render/RenderLua.h"
@@ -62,4 +63,5 @@ void RegisterClientBindings() {
          }) {
         LuaManager::AddBinder(binder);
     }
+    LuaManager::AddBinder(assets::BindAssetSystem);
 }
