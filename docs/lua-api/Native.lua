@@ -4,6 +4,7 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field Application Application
+---@field Bounds Bounds
 ---@field CallbackObject CallbackObject
 ---@field CheckPoint CheckPoint
 ---@field Color32 Color32
@@ -19,6 +20,7 @@
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
 ---@field LOG_TYPE LOG_TYPE
+---@field LayerMask LayerMask
 ---@field LoggerHelper LoggerHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
@@ -29,7 +31,10 @@
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
 ---@field Quaternion Quaternion
+---@field Ray Ray
+---@field Rect Rect
 ---@field RectInt RectInt
+---@field RectTransform RectTransform
 ---@field RoutineRunner RoutineRunner
 ---@field SceneObject SceneObject
 ---@field ServerURL ServerURL
