@@ -1,5 +1,6 @@
 #include "app/ClientComponents.h"
 
+#include "Platform/Audio/AudioComponents.h"
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
@@ -12,6 +13,7 @@
 void RegisterClientComponents() {
     using engine::ComponentRegistry;
     namespace texts = runner_texts;
+    audio::RegisterAudioComponents();
     ComponentRegistry::Register<GameLaunch>(std::string(texts::kLauncherComponent));
     ComponentRegistry::Register<UIAssetManagerEntity>(std::string(texts::kUIAssetManagerComponent));
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));

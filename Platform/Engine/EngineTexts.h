@@ -37,6 +37,7 @@ inline constexpr std::string_view kPrefsWriteFailed = "preferences could not be 
 inline constexpr std::string_view kPrefsReadFailed = "preferences could not be read from {0}: {1}";
 inline constexpr std::string_view kLayerOutOfRange = "layer {0} is outside 0..31";
 inline constexpr std::string_view kLayerNameTaken = "layer name \"{0}\" is already layer {1}";
+inline constexpr std::string_view kLayerNamedTwice = "layer {0} is named twice";
 inline constexpr std::string_view kLayerTableShape = "expected an object of layer names to layer numbers";
 inline constexpr std::string_view kBadLayerTable = "bad layer table: {0}";
 inline constexpr std::string_view kDefaultLayerName = "Default";

@@ -4,8 +4,7 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field Application Application
----@field AssetHandle AssetHandle
----@field AssetSystem AssetSystem
+---@field Bounds Bounds
 ---@field CallbackObject CallbackObject
 ---@field CheckPoint CheckPoint
 ---@field Color32 Color32
@@ -21,18 +20,21 @@
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
 ---@field LOG_TYPE LOG_TYPE
+---@field LayerMask LayerMask
 ---@field LoggerHelper LoggerHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
----@field OperationStatus OperationStatus
 ---@field PatchManager PatchManager
 ---@field PhotoPicker PhotoPicker
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
 ---@field Quaternion Quaternion
+---@field Ray Ray
+---@field Rect Rect
 ---@field RectInt RectInt
+---@field RectTransform RectTransform
 ---@field RoutineRunner RoutineRunner
 ---@field SceneObject SceneObject
 ---@field ServerURL ServerURL
@@ -52,5 +54,4 @@
 ---@field VideoImage VideoImage
 ---@field VideoPlayer VideoPlayer
 ---@field VornikSDK VornikSDK
----@field Wait Wait
 Native = {}
