@@ -1,7 +1,9 @@
 #include "Scripts/Bindings/ClientBindings.h"
 
+#include "Platform/Animation/AnimationLua.h"
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -31,15 +33,21 @@ void RegisterClientBindings() {
     registered = true;
     // The platform classes come first: the client's classes name them as bases.
     for (auto binder : {
-             lua::BindScene,      ui::BindUI,          video::BindVideo,
-             render::BindRectInt, render::BindColor32, lua::ApplicationBinding::Register,
-             BindLoggerHelper,    BindLuaManager,      BindRoutineRunner,
-             BindLuaMessenger,    BindMessageName,     BindGameUtility,
-             BindServerURL,       BindURLSetting,      BindPlatformUtil,
-             BindPhotoPicker,     BindVornikSDK,       BindAnalyticsSDK,
-             BindTranslateFunc,   BindFontManager,     BindUIWebController,
-             BindSoundManager,    BindPlaySoundParam,  BindSoundPlayer,
-             BindVideoImage,      BindGameLaunch,      BindPatchManager,
+             lua::BindScene,       ui::BindUI,
+             video::BindVideo,     render::BindRectInt,
+             render::BindColor32,  lua::ApplicationBinding::Register,
+             physics::BindPhysics, animation::BindAnimation,
+             BindLoggerHelper,     BindLuaManager,
+             BindRoutineRunner,    BindLuaMessenger,
+             BindMessageName,      BindGameUtility,
+             BindServerURL,        BindURLSetting,
+             BindPlatformUtil,     BindPhotoPicker,
+             BindVornikSDK,        BindAnalyticsSDK,
+             BindTranslateFunc,    BindFontManager,
+             BindUIWebController,  BindSoundManager,
+             BindPlaySoundParam,   BindSoundPlayer,
+             BindVideoImage,       BindGameLaunch,
+             BindPatchManager,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -3,9 +3,14 @@
 
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
+---@field AnimationCurve AnimationCurve
+---@field Animator Animator
+---@field AnimatorStateInfo AnimatorStateInfo
 ---@field Application Application
+---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
 ---@field CheckPoint CheckPoint
+---@field Collider Collider
 ---@field Color32 Color32
 ---@field Component Component
 ---@field EGMMode EGMMode
@@ -18,6 +23,7 @@
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
+---@field Keyframe Keyframe
 ---@field LOG_TYPE LOG_TYPE
 ---@field LoggerHelper LoggerHelper
 ---@field LuaManager LuaManager
@@ -26,11 +32,14 @@
 ---@field MessageNameTypeMap MessageNameTypeMap
 ---@field PatchManager PatchManager
 ---@field PhotoPicker PhotoPicker
+---@field Physics Physics
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
 ---@field Quaternion Quaternion
+---@field RaycastHit RaycastHit
 ---@field RectInt RectInt
 ---@field RoutineRunner RoutineRunner
+---@field RuntimeAnimatorController RuntimeAnimatorController
 ---@field SceneObject SceneObject
 ---@field ServerURL ServerURL
 ---@field SoundManager SoundManager
