@@ -80,6 +80,7 @@ inline constexpr std::string_view ErrBundleEntry = "Bundle {} holds no entry {}"
 inline constexpr std::string_view ErrNoDecryption = "Bundle {} is encoded but no decryption service is set";
 inline constexpr std::string_view ErrDecryption = "Decryption of bundle {} failed: {}";
 inline constexpr std::string_view ErrDecode = "Asset {} cannot be decoded as a {}";
+inline constexpr std::string_view ErrDecodeReason = ": {}";
 inline constexpr std::string_view ErrDownload = "Download of {} failed: {}";
 inline constexpr std::string_view ErrVerifySize = "size {} instead of {}";
 inline constexpr std::string_view ErrVerifyCrc = "CRC32 {:08x} instead of {:08x}";

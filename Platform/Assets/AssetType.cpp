@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 9> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 12> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -16,6 +16,9 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 9> Names{{
     {AssetType::AudioClip, "audio"},
     {AssetType::Font, "font"},
     {AssetType::RawFile, "raw"},
+    {AssetType::Material, "material"},
+    {AssetType::Mesh, "mesh"},
+    {AssetType::Shaders, "shaders"},
 }};
 
 } // namespace

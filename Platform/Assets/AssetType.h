@@ -5,7 +5,20 @@
 
 namespace assets {
 
-enum class AssetType { Any, Text, Json, Template, Texture, Sprite, AudioClip, Font, RawFile };
+enum class AssetType {
+    Any,
+    Text,
+    Json,
+    Template,
+    Texture,
+    Sprite,
+    AudioClip,
+    Font,
+    RawFile,
+    Material,
+    Mesh,
+    Shaders
+};
 
 std::string_view AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);

@@ -12,14 +12,20 @@
 namespace engine {
 
 class Component;
+class RectTransform;
 class Transform;
+
+// A scene object's transform is a plain one or a rectangle transform, chosen at creation.
+enum class TransformKind { Plain, Rect };
 
 // A scene object: a transform, a layer and tag, own and in-hierarchy active flags, ordered
 // components and a persistent flag. The world owns it; Destroy frees it at the end of the frame.
 class SceneObject : public Object {
 public:
-    // A new active top-level object (or a child of parent) in the loaded scene.
-    static SceneObject* Create(std::string name = "New Object", SceneObject* parent = nullptr);
+    // A new active top-level object (or a child of parent, keeping local placement) in the
+    // loaded scene.
+    static SceneObject* Create(std::string name = "New Object", SceneObject* parent = nullptr,
+                               TransformKind kind = TransformKind::Plain);
     // The first active object with that name (or any object, with includeInactive), in search
     // order (roots in order, each tree depth-first); objects being destroyed are skipped.
     static SceneObject* Find(std::string_view name, bool includeInactive = false);
@@ -31,6 +37,8 @@ public:
     ~SceneObject() override;
 
     Transform& GetTransform() const { return *transform; }
+    // The transform as a rectangle transform; null for a plain one.
+    RectTransform* GetRectTransform() const;
     // The parent object, or null at the top level.
     SceneObject* GetParent() const;
 
@@ -87,7 +95,7 @@ private:
     friend class Component;
     friend struct TemplateBuilder;
 
-    explicit SceneObject(std::string name);
+    SceneObject(std::string name, TransformKind kind);
     Component* Attach(std::unique_ptr<Component> component, bool awaken);
 
     Transform* transform = nullptr;
