@@ -1,6 +1,8 @@
 #include "app/ClientComponents.h"
 
+#include "Platform/Animation/AnimationComponents.h"
 #include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Physics/PhysicsComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
@@ -14,4 +16,6 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIAssetManagerEntity>(std::string(texts::kUIAssetManagerComponent));
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
+    physics::RegisterPhysicsComponents();
+    animation::RegisterAnimationComponents();
 }

@@ -15,7 +15,8 @@ inline constexpr const char* kDefaultState = "defaultState";
 inline constexpr const char* kBehaviours = "behaviours";
 inline constexpr const char* kType = "type";
 inline constexpr const char* kFields = "fields";
-// Animator template fields.
+// Animator template component and fields.
+inline constexpr const char* kAnimatorComponent = "Animator";
 inline constexpr const char* kController = "controller";
 
 inline constexpr const char* kUnknownState = "[Animator] {}: no state {} on layer {}";

@@ -467,12 +467,4 @@ void Animator::NotifyLayer(int layer) {
     }
 }
 
-void Animator::Deserialize(const nlohmann::json& fields) {
-    speed = fields.value(texts::kSpeed, speed);
-}
-
-void Animator::Serialize(nlohmann::json& fields) const {
-    fields[texts::kSpeed] = speed;
-}
-
 } // namespace animation

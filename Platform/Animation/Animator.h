@@ -59,9 +59,6 @@ public:
 
     static int32_t StringToHash(std::string_view name);
 
-    void Deserialize(const nlohmann::json& fields) override;
-    void Serialize(nlohmann::json& fields) const override;
-
     // Steps every active, enabled animator by dt: the frame's animation phase calls it.
     static void StepAll(float dt);
 

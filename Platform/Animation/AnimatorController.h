@@ -43,7 +43,7 @@ struct AnimatorLayerData {
 
 // The shared, read-only description of a state machine: layers of states and the clip list.
 // Held by shared ownership by the animators that play it (and by the asset system or Lua).
-class AnimatorController : public engine::Object {
+class AnimatorController : public engine::Object, public std::enable_shared_from_this<AnimatorController> {
 public:
     explicit AnimatorController(std::string name = {});
 

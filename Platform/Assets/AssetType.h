@@ -17,7 +17,8 @@ enum class AssetType {
     RawFile,
     Material,
     Mesh,
-    Shaders
+    Shaders,
+    AnimatorController
 };
 
 std::string_view AssetTypeName(AssetType type);

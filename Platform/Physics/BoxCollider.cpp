@@ -1,26 +1,11 @@
 #include "Platform/Physics/BoxCollider.h"
 
-#include "Platform/Engine/MathUtil.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/BoxShape.h"
-#include "Platform/Physics/PhysicsTexts.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 
 namespace physics {
-namespace {
-
-glm::vec3 ReadVector(const nlohmann::json& fields, const char* key, const glm::vec3& fallback) {
-    auto found = fields.find(key);
-    if (found == fields.end() || !found->is_array() || found->size() != 3) {
-        return fallback;
-    }
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
-}
-
-} // namespace
 
 engine::Bounds BoxCollider::GetBounds() const {
     BoxShape shape =
@@ -58,16 +43,6 @@ bool BoxCollider::OverlapsBox(const glm::vec3& boxCenter, const glm::vec3& halfE
                    {rotation[0] * half.x, rotation[1] * half.y, rotation[2] * half.z},
                    {rotation[0], rotation[1], rotation[2]}};
     return Overlap(mine, query);
-}
-
-void BoxCollider::Deserialize(const nlohmann::json& fields) {
-    center = ReadVector(fields, texts::kCenter, center);
-    size = ReadVector(fields, texts::kSize, size);
-}
-
-void BoxCollider::Serialize(nlohmann::json& fields) const {
-    fields[texts::kCenter] = {center.x, center.y, center.z};
-    fields[texts::kSize] = {size.x, size.y, size.z};
 }
 
 } // namespace physics

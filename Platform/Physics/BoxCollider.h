@@ -19,9 +19,6 @@ public:
     bool OverlapsBox(const glm::vec3& center, const glm::vec3& halfExtents,
                      const glm::quat& orientation) const override;
 
-    void Deserialize(const nlohmann::json& fields) override;
-    void Serialize(nlohmann::json& fields) const override;
-
 private:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};

@@ -2,7 +2,8 @@
 
 namespace physics::texts {
 
-// Box collider template fields.
+// Template component names and fields.
+inline constexpr const char* kBoxColliderComponent = "BoxCollider";
 inline constexpr const char* kCenter = "center";
 inline constexpr const char* kSize = "size";
 

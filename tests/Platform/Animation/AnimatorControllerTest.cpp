@@ -1,4 +1,7 @@
+#include "Platform/Animation/AnimationComponents.h"
 #include "Platform/Animation/StateHash.h"
+#include "Platform/Engine/AssetReferences.h"
+#include "Platform/Engine/ObjectTemplate.h"
 #include "tests/Platform/Animation/AnimatorFixture.h"
 
 namespace {
@@ -52,6 +55,33 @@ TEST(StateHash, IsThe32BitFnv1aOfTheName) {
     EXPECT_EQ(animation::StringToHash(""), static_cast<int32_t>(2166136261u));
     EXPECT_EQ(animation::StringToHash("a"), static_cast<int32_t>(0xe40c292cu));
     EXPECT_NE(animation::StringToHash("Base.Idle"), animation::StringToHash("Idle"));
+}
+
+TEST_F(AnimatorTest, TemplatesNameTheControllerAssetAndCopiesShareIt) {
+    animation::RegisterAnimationComponents();
+    std::string error;
+    std::shared_ptr<AnimatorController> stored = AnimatorController::FromJson(Document(), "figure", error);
+    int resolved = 0;
+    engine::AssetReferences::SetResolver([&](const std::string& location, const std::type_info&) {
+        ++resolved;
+        return location == "anim/figure.controller" ? stored : nullptr;
+    });
+    json figure = {{"name", "figure"},
+                   {"components",
+                    {{{"type", "Animator"},
+                      {"fields", {{"controller", {{"asset", "anim/figure.controller"}}}, {"speed", 1.5}}}}}}};
+    engine::SceneObject* first = engine::Instantiate(figure);
+    engine::SceneObject* second = engine::Instantiate(figure);
+    engine::SceneObject* copy = engine::Instantiate(*first);
+    for (engine::SceneObject* object : {first, second, copy}) {
+        auto* animator = object->GetComponent<animation::Animator>();
+        ASSERT_TRUE(animator);
+        EXPECT_EQ(animator->GetController(), stored);
+        EXPECT_FLOAT_EQ(animator->GetSpeed(), 1.5f);
+    }
+    EXPECT_EQ(resolved, 1);
+    engine::AssetReferences::SetResolver({});
+    engine::AssetReferences::Forget();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Physics/Physics.h"
+#include "Platform/Physics/PhysicsComponents.h"
 #include "tests/Platform/Physics/PhysicsFixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -153,6 +157,27 @@ TEST_F(PhysicsTest, HitReadsTheTransformAtQueryTime) {
     box->GetTransform().SetPosition({0, 0, 20});
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, TemplatesPlaceBoxCollidersAndCopiesKeepTheirShape) {
+    physics::RegisterPhysicsComponents();
+    nlohmann::json gate = {
+        {"name", "gate"},
+        {"position", {0, 0, 10}},
+        {"components",
+         {{{"type", "BoxCollider"}, {"fields", {{"center", {0, 0, -1}}, {"size", {2, 2, 2}}}}}}}};
+    engine::SceneObject* object = engine::Instantiate(gate);
+    engine::SceneObject* copy = engine::Instantiate(*object, glm::vec3(0, 0, 20), glm::quat(1, 0, 0, 0));
+    for (engine::SceneObject* placed : {object, copy}) {
+        auto* box = placed->GetComponent<physics::BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->GetSize(), glm::vec3(2, 2, 2));
+        EXPECT_EQ(box->GetCenter(), glm::vec3(0, 0, -1));
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.collider.Get(), object->GetComponent<physics::BoxCollider>());
+    EXPECT_NEAR(hit.distance, 8.0f, 1e-5f);
 }
 
 } // namespace
