@@ -1,7 +1,9 @@
 #include "app/ClientComponents.h"
 
+#include "Platform/Animation/AnimationComponents.h"
 #include "Platform/Audio/AudioComponents.h"
 #include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Physics/PhysicsComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
@@ -20,4 +22,6 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
     ComponentRegistry::Register<sdk::WebView>(std::string(texts::kWebViewComponent));
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
+    physics::RegisterPhysicsComponents();
+    animation::RegisterAnimationComponents();
 }

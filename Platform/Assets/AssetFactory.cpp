@@ -1,5 +1,6 @@
 #include "Platform/Assets/AssetFactory.h"
 
+#include "Platform/Animation/AnimatorController.h"
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetTexts.h"
 #include "Platform/Assets/SdfFont.h"
@@ -73,6 +74,8 @@ std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& 
         return render::MeshFromJson(document, name, why);
     case AssetType::Shaders:
         return render::ShadersFromJson(document, name, why);
+    case AssetType::AnimatorController:
+        return animation::AnimatorController::FromJson(document, name, why);
     default:
         return std::make_shared<TemplateAsset>(name, std::move(document));
     }
@@ -112,6 +115,7 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
     case AssetType::Material:
     case AssetType::Mesh:
     case AssetType::Shaders:
+    case AssetType::AnimatorController:
         object = MakeFromJson(type, name, bytes, why);
         break;
     case AssetType::AudioClip:

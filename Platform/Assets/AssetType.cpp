@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 13> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 14> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 13> Names{{
     {AssetType::Mesh, "mesh"},
     {AssetType::Shaders, "shaders"},
     {AssetType::SdfFont, "sdffont"},
+    {AssetType::AnimatorController, "animatorcontroller"},
 }};
 
 } // namespace

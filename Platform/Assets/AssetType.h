@@ -18,7 +18,8 @@ enum class AssetType {
     Material,
     Mesh,
     Shaders,
-    SdfFont
+    SdfFont,
+    AnimatorController
 };
 
 std::string_view AssetTypeName(AssetType type);
