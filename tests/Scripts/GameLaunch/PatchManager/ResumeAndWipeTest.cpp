@@ -4,6 +4,7 @@
 #include "Platform/Engine/AppInfo.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/World.h"
+#include "Scripts/Common/Utility/ZipUtil.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -38,6 +39,7 @@ protected:
         fs::create_directories(Archive().parent_path());
         fs::copy_file(content->ArchivePath(), Archive());
         engine::Preferences::SetString(std::string(patch_texts::kPatchFileNameKey), content->ArchiveName());
+        engine::Preferences::SetString(std::string(patch_texts::kTargetVersionKey), kNewVersion);
         SetFlag(patch_texts::kUnzipStageKey, 1);
     }
 
@@ -65,13 +67,17 @@ TEST_F(ResumeAndWipeTest, WithoutTheArchiveAFreshCheckRuns) {
 }
 
 TEST_F(ResumeAndWipeTest, AnInterruptedMergeRunsAgainWithoutAVersionCheck) {
-    fs::create_directories(Unzip());
+    std::atomic<float> progress{0.0f};
+    ZipUtil::DecompressToDirectory(content->ArchivePath().string(), Unzip().string(), progress, UINT64_MAX);
+    engine::Preferences::SetString(std::string(patch_texts::kTargetVersionKey), kNewVersion);
     SetFlag(patch_texts::kMergeStageKey, 1);
     manager->StartUpdate();
-    EXPECT_EQ(device->RunToEnd(), UpdateEvent::UpdateComplete);
+    EXPECT_EQ(device->RunToEnd(), UpdateEvent::UpdateComplete) << manager->GetError();
     EXPECT_EQ(device->events,
               (std::vector<std::string>{"MergeBundle", "CheckMd5", "MoveBundle", "UpdateComplete"}));
     EXPECT_EQ(server.RequestCount(), 0u);
+    ASSERT_TRUE(device->StartPackage());
+    EXPECT_EQ(device->ResVersion(), kNewVersion);
 }
 
 TEST_F(ResumeAndWipeTest, ANewBuildDiscardsThePatchWork) {
