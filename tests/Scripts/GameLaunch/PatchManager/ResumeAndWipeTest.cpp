@@ -6,7 +6,11 @@
 #include "Platform/Engine/World.h"
 #include "Scripts/Common/Utility/ZipUtil.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
+#include "tests/Scripts/Common/Zip/ArchiveBuilder.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RandomBytes.h"
+
+#include <chrono>
 
 namespace fs = std::filesystem;
 
@@ -105,6 +109,29 @@ TEST_F(ResumeAndWipeTest, DestroyingTheManagerStopsTheWorkerAndKeepsTheFlags) {
     manager->StartUpdate();
     ASSERT_TRUE(manager->IsStageRunning());
     engine::World::Reset();
+    EXPECT_EQ(Flag(patch_texts::kUnzipStageKey), 1);
+}
+
+TEST_F(ResumeAndWipeTest, DestroyingTheManagerStopsAnUnzipInsideAnEntryAndRemovesItsPart) {
+    const std::vector<uint8_t> noise = testsupport::RandomBytes(size_t{64} << 20, 7);
+    const std::string big(noise.begin(), noise.end());
+    const std::string name = Md5Hex(big) + ".bundle";
+    fs::create_directories(Archive().parent_path());
+    ziptest::WriteArchive(Archive(), {{name, big, false, true}});
+    engine::Preferences::SetString(std::string(patch_texts::kPatchFileNameKey), content->ArchiveName());
+    SetFlag(patch_texts::kUnzipStageKey, 1);
+    manager->StartUpdate();
+    ASSERT_TRUE(manager->IsStageRunning());
+    std::error_code ignored;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((fs::file_size(Unzip() / name, ignored) == 0 || ignored) &&
+           std::chrono::steady_clock::now() < giveUp) {
+    }
+    ASSERT_GT(fs::file_size(Unzip() / name, ignored), 0u);
+    engine::World::Reset();
+    EXPECT_FALSE(fs::exists(Unzip() / name));
+    EXPECT_TRUE(fs::exists(Archive()));
+    // The saved flag stays: the next start resumes the unzip from the kept archive.
     EXPECT_EQ(Flag(patch_texts::kUnzipStageKey), 1);
 }
 
