@@ -143,6 +143,12 @@ void MoveManifest(const PatchFolders& folders, const fs::path& file) {
     fs::rename(file, fs::path(folders.manifestFolder) / name);
 }
 
+// Data files with their info files first, manifests last: a move that fails on the way never
+// leaves a new manifest active whose files are missing.
+int MoveOrder(UnzipFileKind kind) {
+    return kind == UnzipFileKind::Manifest ? 1 : 0;
+}
+
 } // namespace
 
 StageOutcome Unzip(const PatchFolders& folders, StageControl control, uint64_t maxBytes) {
@@ -238,12 +244,6 @@ StageOutcome CheckMd5(const PatchFolders& folders, StageControl control) {
         return outcome;
     control.progress.store(1.0f);
     return outcome;
-}
-
-// Data files with their info files first, manifests last: a move that fails on the way never
-// leaves a new manifest active whose files are missing.
-int MoveOrder(UnzipFileKind kind) {
-    return kind == UnzipFileKind::Manifest ? 1 : 0;
 }
 
 StageOutcome Move(const PatchFolders& folders, StageControl control, const std::string& targetVersion) {
