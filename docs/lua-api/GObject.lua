@@ -13,15 +13,13 @@
 local GObject = {}
 Native.GObject = GObject
 
----@param arg1 GObject
----@param arg2 string
----@param arg3 function
+---@param arg1 string
+---@param arg2 function
 ---@return integer
-function GObject:AddEventListener(arg1, arg2, arg3) end
+function GObject:AddEventListener(arg1, arg2) end
 
----@param arg1 GObject
----@param arg2 string
----@param arg3 integer
+---@param arg1 string
+---@param arg2 integer
 ---@return boolean
-function GObject:RemoveEventListener(arg1, arg2, arg3) end
+function GObject:RemoveEventListener(arg1, arg2) end
 

@@ -6,20 +6,17 @@
 local MessageNameTypeMap = {}
 Native.MessageNameTypeMap = MessageNameTypeMap
 
----@param arg1 MessageNameTypeMap
----@param arg2 string
----@param arg3 Type
-function MessageNameTypeMap:Add(arg1, arg2, arg3) end
+---@param arg1 string
+---@param arg2 Type
+function MessageNameTypeMap:Add(arg1, arg2) end
 
----@param arg1 MessageNameTypeMap
----@param arg2 string
----@param arg3 Type
-function MessageNameTypeMap:set_Item(arg1, arg2, arg3) end
+---@param arg1 string
+---@param arg2 Type
+function MessageNameTypeMap:set_Item(arg1, arg2) end
 
----@param arg1 MessageNameTypeMap
----@param arg2 string
+---@param arg1 string
 ---@return Type?
-function MessageNameTypeMap:get_Item(arg1, arg2) end
+function MessageNameTypeMap:get_Item(arg1) end
 
 ---@param arg1 string
 ---@return boolean

@@ -1,32 +1,58 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
+---@class Native.Types
+---@field Boolean Type
+---@field Byte Type
+---@field Char Type
+---@field Double Type
+---@field Int16 Type
+---@field Int32 Type
+---@field Int64 Type
+---@field Object Type
+---@field SByte Type
+---@field Single Type
+---@field String Type
+---@field UInt16 Type
+---@field UInt32 Type
+---@field UInt64 Type
+
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field AnimationCurve AnimationCurve
 ---@field Animator Animator
 ---@field AnimatorStateInfo AnimatorStateInfo
 ---@field Application Application
+---@field AssetHandle AssetHandle
+---@field AssetSystem AssetSystem
+---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
 ---@field CheckPoint CheckPoint
 ---@field Collider Collider
 ---@field Color32 Color32
 ---@field Component Component
+---@field Controller Controller
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
 ---@field EngineObject EngineObject
+---@field EventContext EventContext
 ---@field FilterMode FilterMode
 ---@field FontManager FontManager
+---@field GButton GButton
 ---@field GComponent GComponent
 ---@field GGraph GGraph
+---@field GImage GImage
+---@field GList GList
 ---@field GObject GObject
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
+---@field Gesture Gesture
 ---@field HideFlags HideFlags
 ---@field Keyframe Keyframe
 ---@field LOG_TYPE LOG_TYPE
+---@field LayerMask LayerMask
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
@@ -40,15 +66,20 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field OperationStatus OperationStatus
 ---@field ParticleSystem ParticleSystem
 ---@field PatchManager PatchManager
 ---@field PhotoPicker PhotoPicker
 ---@field Physics Physics
+---@field PinchGesture PinchGesture
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
 ---@field Quaternion Quaternion
+---@field Ray Ray
 ---@field RaycastHit RaycastHit
+---@field Rect Rect
 ---@field RectInt RectInt
+---@field RectTransform RectTransform
 ---@field RenderTexture RenderTexture
 ---@field RenderTextureFormat RenderTextureFormat
 ---@field Renderer Renderer
@@ -61,14 +92,18 @@
 ---@field SoundPlayer SoundPlayer
 ---@field Sprite Sprite
 ---@field SpriteRenderer SpriteRenderer
+---@field Stage Stage
+---@field SwipeGesture SwipeGesture
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
 ---@field Transform Transform
+---@field Transition Transition
 ---@field TranslateFunc TranslateFunc
 ---@field Type Type
+---@field UIPanel UIPanel
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
@@ -79,4 +114,8 @@
 ---@field VideoImage VideoImage
 ---@field VideoPlayer VideoPlayer
 ---@field VornikSDK VornikSDK
+---@field Wait Wait
+---@field Window Window
+---@field Types Native.Types The type objects of the primitive types, for Type.Callback.
+---@field typeof fun(class: table): Type The type object of a registered class table.
 Native = {}

@@ -25,13 +25,11 @@ function SceneObject.FindWithTag(arg1) end
 ---@return boolean
 function SceneObject:CompareTag(arg1) end
 
----@param arg1 SceneObject
----@param arg2 Type
+---@param arg1 Type
 ---@return Component?
-function SceneObject:GetComponent(arg1, arg2) end
+function SceneObject:GetComponent(arg1) end
 
----@param arg1 SceneObject
----@param arg2 Type
+---@param arg1 Type
 ---@return Component?
-function SceneObject:AddComponent(arg1, arg2) end
+function SceneObject:AddComponent(arg1) end
 

@@ -2,8 +2,8 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Vector2
----@field x number
----@field y number
+---@field x number Default: 0.
+---@field y number Default: 0.
 ---@overload fun(): Vector2
 ---@overload fun(arg1: number, arg2: number): Vector2
 local Vector2 = {}

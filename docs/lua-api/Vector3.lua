@@ -2,9 +2,9 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Vector3
----@field x number
----@field y number
----@field z number
+---@field x number Default: 0.
+---@field y number Default: 0.
+---@field z number Default: 0.
 ---@overload fun(): Vector3
 ---@overload fun(arg1: number, arg2: number, arg3: number): Vector3
 local Vector3 = {}

@@ -2,14 +2,14 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Vector4
----@field x number
----@field y number
----@field z number
----@field w number
----@field r number
----@field g number
----@field b number
----@field a number
+---@field x number Default: 0.
+---@field y number Default: 0.
+---@field z number Default: 0.
+---@field w number Default: 0.
+---@field r number Default: 0.
+---@field g number Default: 0.
+---@field b number Default: 0.
+---@field a number Default: 0.
 ---@overload fun(): Vector4
 ---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Vector4
 local Vector4 = {}
