@@ -11,6 +11,7 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Web/FileUrl.h"
 #include "Scripts/Bindings/ClientBindings.h"
+#include "Scripts/Common/Logger/LoggerHelper.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/ClientComponents.h"
@@ -59,6 +60,9 @@ int Runner::Run() {
         });
     const std::optional<int> refused = Prepare();
     const int status = refused ? *refused : RunFrames();
+    // Lines the scripts logged in their last frame reach the log before everything goes.
+    if (LoggerHelper::HasInstance())
+        LoggerHelper::Instance()->Drain();
     Shutdown();
     return status;
 }
@@ -190,6 +194,12 @@ int Runner::RunFrames() {
         engine::World::RunFrame(NextStep(last));
         ++frames;
         progress.Poll();
+        if (options.failOnScriptError) {
+            if (const auto error = scriptErrors.First()) {
+                engine::World::Quit();
+                return Fail(texts::kExitFatal, fmt::format(fmt::runtime(texts::kScriptErrorStop), *error));
+            }
+        }
         if (const auto error = startup.TakeFailure())
             return Fail(texts::kExitFatal, fmt::format(fmt::runtime(texts::kStartupFailed), *error));
     }

@@ -40,6 +40,9 @@ inline constexpr std::string_view kLevelInfo = "info";
 inline constexpr std::string_view kLevelWarning = "warning";
 inline constexpr std::string_view kLevelError = "error";
 
+// Lua's header of a stack traceback: an error line holding it is a script error.
+inline constexpr std::string_view kLuaTraceback = "stack traceback:";
+
 // Replaced by the embedded server's address in the URL options.
 inline constexpr std::string_view kServePlaceholder = "{serve}";
 
@@ -53,6 +56,8 @@ inline constexpr std::string_view kServeFailed = "cannot serve {0}: {1}";
 inline constexpr std::string_view kStarting = "content folder {0}, data folder {1}";
 inline constexpr std::string_view kServing = "serving {0} at {1}";
 inline constexpr std::string_view kNoLauncher = "the first scene {0} built no GameLaunch";
+inline constexpr std::string_view kScriptErrorStop =
+    "stopped at the first script error (--fail-on-script-error): {0}";
 inline constexpr std::string_view kStartupFailed = "the game scripts failed at start-up: {0}";
 inline constexpr std::string_view kSceneRefused = "the first scene {0} was refused (see the log above)";
 inline constexpr std::string_view kEndedNormally = "the game ended after {0} frames ({1:.1f} s)";
