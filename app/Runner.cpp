@@ -14,6 +14,7 @@
 #include "Scripts/Common/Logger/LoggerHelper.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "app/AppIdentity.h"
 #include "app/ClientComponents.h"
 #include "app/Console.h"
 #include "app/FirstScene.h"
@@ -84,6 +85,9 @@ std::optional<int> Runner::Prepare() {
     if (!fs::is_regular_file(content / texts::kFirstSceneFile, ec))
         return Fail(texts::kExitFatal, fmt::format(fmt::runtime(texts::kNoFirstScene), content.string(),
                                                    texts::kFirstSceneFile));
+    std::string refusal;
+    if (!ApplyAppIdentity(content, refusal))
+        return Fail(texts::kExitFatal, refusal);
     if (!PrepareFolders() || !StartServer() || !LoadScene())
         return Fail(texts::kExitFatal, failure);
     return std::nullopt;

@@ -16,6 +16,11 @@ inline constexpr int kMaxExitStatus = 255;
 inline constexpr std::string_view kFirstSceneFile = "FirstScene.json";
 inline constexpr std::string_view kFirstSceneName = "FirstScene";
 inline constexpr std::string_view kBuiltinFolder = "StreamingAssets";
+// The app's identity at the root of a content folder, and its members.
+inline constexpr std::string_view kIdentityFile = "App.json";
+inline constexpr std::string_view kIdentityId = "identifier";
+inline constexpr std::string_view kIdentityVersion = "version";
+inline constexpr std::string_view kIdentityPackage = "package";
 // Below the persistent data folder.
 inline constexpr std::string_view kPreferencesFile = "preferences.json";
 inline constexpr std::string_view kTemporaryFolder = "cache";
@@ -71,6 +76,13 @@ inline constexpr std::string_view kNoAppConfig = "the GameLaunch component names
 inline constexpr std::string_view kConfigMissing =
     "the app configuration {0} is missing from {1} or is not JSON";
 inline constexpr std::string_view kConfigRefused = "the app configuration {0} in {1} is refused: {2}";
+inline constexpr std::string_view kIdentityNotJson = "the app identity {0} is not a JSON object";
+inline constexpr std::string_view kIdentityMember = "\"{0}\" must be a non-empty text";
+inline constexpr std::string_view kIdentityRefused = "the app identity {0} is refused: {1}";
+inline constexpr std::string_view kIdentityBadVersion =
+    "the app identity {0} is refused: the version \"{1}\" is not a dotted version of 2 to 4 numbers";
+inline constexpr std::string_view kIdentityPackageMismatch =
+    "the app identity {0} names the package {1}, but the client loads the package {2}";
 inline constexpr std::string_view kProgress = "download {0} / {1} ({2}/s)";
 inline constexpr std::string_view kProgressDone = "download {0} / {1} ended";
 
