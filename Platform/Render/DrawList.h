@@ -6,18 +6,18 @@
 namespace render {
 
 class Material;
-class Mesh;
 class Renderer;
 
-// One renderer drawn by a camera.
+// One renderer drawn by a camera; its mesh is the renderer's GetDrawMesh.
 struct Draw {
     const Renderer* renderer;
-    const Mesh* mesh;
     // The renderer's first material, or none.
     const Material* material;
-    int queue;
-    int sortingOrder;
-    std::uint64_t sequence;
+    // Render queue, sorting order and the renderer's sequence in one ascending key.
+    std::uint64_t order;
+
+    int Queue() const;
+    int SortingOrder() const;
 };
 
 // The active, enabled renderers whose layer is in the mask, ordered by render queue, then
