@@ -2,6 +2,7 @@
 
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -37,6 +38,7 @@ void RegisterClientBindings() {
              render::BindRectInt,
              render::BindColor32,
              render::BindRenderObjects,
+             render::BindCameras,
              lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,

@@ -7,6 +7,7 @@ namespace lua {
 
 void BindScene(Environment& environment) {
     RegisterValueTypes(environment.State());
+    BindMath(environment);
     BindEngineObject(environment);
     BindSceneObject(environment);
     BindComponent(environment);
