@@ -29,8 +29,14 @@ Camera::~Camera() {
     cameras.erase(std::find(cameras.begin(), cameras.end(), this));
 }
 
-RenderTexture* Camera::GetTargetTexture() const {
-    return Live(targetTexture);
+void Camera::SetTargetTexture(RenderTexture* texture) {
+    target = texture;
+    targetShare = ShareOf(texture);
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+    target = texture.get();
+    targetShare = std::move(texture);
 }
 
 int Camera::GetPixelWidth() const {

@@ -3,12 +3,14 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Plane.h"
 #include "Platform/Engine/Ray.h"
+#include "Platform/Engine/Ref.h"
 #include "Platform/Render/CameraProjection.h"
 #include "Platform/Render/RenderTexture.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -43,10 +45,13 @@ public:
     const glm::vec4& GetBackgroundColor() const { return backgroundColor; }
     void SetBackgroundColor(const glm::vec4& value) { backgroundColor = value; }
 
-    // None draws to the screen; a destroyed texture reads as none.
-    RenderTexture* GetTargetTexture() const;
-    const std::shared_ptr<RenderTexture>& TargetTextureShare() const { return targetTexture; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture = std::move(texture); }
+    // None draws to the screen; a destroyed texture reads as none. A texture in shared ownership
+    // is kept alive by the camera; others (pooled temporaries) are only referred to.
+    RenderTexture* GetTargetTexture() const { return target.Get(); }
+    const std::shared_ptr<RenderTexture>& TargetTextureShare() const { return targetShare; }
+    void SetTargetTexture(RenderTexture* texture);
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
+    void SetTargetTexture(std::nullptr_t) { SetTargetTexture(static_cast<RenderTexture*>(nullptr)); }
 
     // The target's size when there is one, else the screen's.
     int GetPixelWidth() const;
@@ -81,7 +86,8 @@ private:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     float depth = 0.0f;
     glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
-    std::shared_ptr<RenderTexture> targetTexture;
+    engine::Ref<RenderTexture> target;
+    std::shared_ptr<RenderTexture> targetShare;
 };
 
 } // namespace render

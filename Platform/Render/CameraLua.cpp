@@ -25,9 +25,8 @@ void BindCameras(lua::Environment& environment) {
         .Property("cullingMask", &C::GetCullingMask, &C::SetCullingMask)
         .Property("depth", &C::GetDepth, &C::SetDepth)
         .Property("backgroundColor", &C::GetBackgroundColor, &C::SetBackgroundColor)
-        .Property(
-            "targetTexture", [](const C& camera) { return ShareOf(camera.GetTargetTexture()); },
-            &C::SetTargetTexture)
+        .Property("targetTexture", &C::GetTargetTexture,
+                  [](C& camera, RenderTexture* texture) { camera.SetTargetTexture(texture); })
         .Property("pixelWidth", &C::GetPixelWidth)
         .Property("pixelHeight", &C::GetPixelHeight)
         .Property("aspect", &C::GetAspect)

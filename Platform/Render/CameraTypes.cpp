@@ -20,7 +20,10 @@ void RegisterCameraTypes() {
         .Field(std::string(texts::FieldFarClipPlane), &C::GetFarClipPlane, &C::SetFarClipPlane)
         .Field(std::string(texts::FieldCullingMask), &C::GetCullingMask, &C::SetCullingMask)
         .Field(std::string(texts::FieldDepth), &C::GetDepth, &C::SetDepth)
-        .Field(std::string(texts::FieldTargetTexture), &C::TargetTextureShare, &C::SetTargetTexture)
+        .Field(std::string(texts::FieldTargetTexture), &C::TargetTextureShare,
+               [](C& camera, std::shared_ptr<RenderTexture> texture) {
+                   camera.SetTargetTexture(std::move(texture));
+               })
         .Field(std::string(texts::FieldBackgroundColor), &C::GetBackgroundColor, &C::SetBackgroundColor);
     using D = PipelineCameraData;
     engine::ComponentType<D>(std::string(texts::PipelineCameraDataType))

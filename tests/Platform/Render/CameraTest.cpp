@@ -124,6 +124,17 @@ TEST_F(CameraTest, PixelSizeIsTheTargetsElseTheScreens) {
     engine::Object::DestroyImmediate(target.get());
     EXPECT_EQ(camera->GetTargetTexture(), nullptr);
     EXPECT_EQ(camera->GetPixelWidth(), 200);
+
+    // A pooled temporary is referred to, not owned; released and destroyed, it reads as none.
+    RenderTexture* temporary = RenderTexture::GetTemporary(40, 10);
+    camera->SetTargetTexture(temporary);
+    EXPECT_EQ(camera->GetPixelWidth(), 40);
+    camera->SetTargetTexture(nullptr);
+    EXPECT_EQ(camera->GetPixelWidth(), 200);
+    camera->SetTargetTexture(temporary);
+    RenderTexture::ReleaseTemporary(temporary);
+    engine::Object::DestroyImmediate(temporary);
+    EXPECT_EQ(camera->GetTargetTexture(), nullptr);
 }
 
 TEST_F(CameraTest, DegenerateSettingsGiveNumbers) {
