@@ -1,7 +1,10 @@
 #include "Scripts/Bindings/ClientBindings.h"
 
+#include "Platform/Animation/AnimationLua.h"
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
@@ -39,6 +42,8 @@ void RegisterClientBindings() {
              render::BindColor32,
              render::BindRenderObjects,
              render::BindCameras,
+             physics::BindPhysics,
+             animation::BindAnimation,
              lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,
@@ -64,4 +69,5 @@ void RegisterClientBindings() {
          }) {
         LuaManager::AddBinder(binder);
     }
+    LuaManager::AddBinder(assets::BindAssetSystem);
 }

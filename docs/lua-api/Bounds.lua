@@ -16,13 +16,11 @@ Native.Bounds = Bounds
 ---@param arg2 Vector3
 function Bounds:SetMinMax(arg1, arg2) end
 
----@param arg1 Bounds
----@param arg2 Vector3
-function Bounds:Encapsulate(arg1, arg2) end
+---@param arg1 Vector3
+function Bounds:Encapsulate(arg1) end
 
 ---@param arg1 Bounds
----@param arg2 Bounds
-function Bounds:Encapsulate(arg1, arg2) end
+function Bounds:Encapsulate(arg1) end
 
 ---@param arg1 number
 function Bounds:Expand(arg1) end
@@ -37,7 +35,6 @@ function Bounds:Intersects(arg1) end
 
 ---@param arg1 Bounds
 ---@param arg2 Ray
----@return boolean
----@return number
+---@return number?
 function Bounds:IntersectRay(arg1, arg2) end
 

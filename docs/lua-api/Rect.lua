@@ -12,12 +12,11 @@
 ---@field yMax number
 ---@field min Vector2
 ---@field max Vector2
----@field position Vector2
----@field size Vector2
 ---@field center Vector2
+---@field size Vector2
+---@field position Vector2
 ---@overload fun(): Rect
 ---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Rect
----@overload fun(arg1: Vector2, arg2: Vector2): Rect
 local Rect = {}
 Native.Rect = Rect
 

@@ -7,11 +7,13 @@ namespace lua {
 
 void BindScene(Environment& environment) {
     RegisterValueTypes(environment.State());
-    BindMath(environment);
+    BindGeometry(environment);
+    BindLayerMask(environment);
     BindEngineObject(environment);
     BindSceneObject(environment);
     BindComponent(environment);
     BindTransform(environment);
+    BindRectTransform(environment);
     BindTime(environment);
 }
 
