@@ -41,8 +41,7 @@ void BuildDrawList(std::uint32_t cullingMask, std::vector<Draw>& draws) {
             continue;
         const Material* material = renderer->GetSharedMaterial();
         const int queue = material ? material->GetRenderQueue() : queues::Geometry;
-        draws.push_back(
-            {renderer, material, OrderKey(queue, renderer->GetSortingOrder(), renderer->GetSequence())});
+        draws.push_back({renderer, OrderKey(queue, renderer->GetSortingOrder(), renderer->GetSequence())});
     }
     std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.order < b.order; });
 }

@@ -5,14 +5,12 @@
 
 namespace render {
 
-class Material;
 class Renderer;
 
-// One renderer drawn by a camera; its mesh is the renderer's GetDrawMesh.
+// One renderer drawn by a camera, with its first material and its mesh (GetSharedMaterial,
+// GetDrawMesh). Kept small: draw lists are sorted every render.
 struct Draw {
     const Renderer* renderer;
-    // The renderer's first material, or none.
-    const Material* material;
     // Render queue, sorting order and the renderer's sequence in one ascending key.
     std::uint64_t order;
 

@@ -65,8 +65,9 @@ RenderRecord Record(Camera& camera, RenderTexture* target, const std::vector<Dra
     record.shadowDistance = shadowDistance;
     record.draws.reserve(draws.size());
     for (const Draw& draw : draws) {
-        record.draws.push_back({draw.renderer, draw.renderer->GetDrawMesh(), draw.material,
-                                draw.SortingOrder(), draw.Queue(), draw.renderer->PropertyBlock()});
+        record.draws.push_back({draw.renderer, draw.renderer->GetDrawMesh(),
+                                draw.renderer->GetSharedMaterial(), draw.SortingOrder(), draw.Queue(),
+                                draw.renderer->PropertyBlock()});
     }
     return record;
 }
