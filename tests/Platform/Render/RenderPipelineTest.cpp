@@ -135,7 +135,6 @@ TEST_F(RenderPipelineTest, RenderPhaseRendersBaseCamerasByDepthThenCreationEachW
     auto target = std::make_shared<RenderTexture>(16, 16, 0);
     tieA->SetTargetTexture(target);
     (void)first;
-    (void)tieB;
     (void)late;
 
     RenderRecorder::Start(16);
@@ -155,6 +154,8 @@ TEST_F(RenderPipelineTest, RenderPhaseRendersBaseCamerasByDepthThenCreationEachW
     EXPECT_THAT(RenderedCameras(), ElementsAre("first", "tie-a", "tie-b", "late"));
     hud->SetEnabled(true);
     EXPECT_TRUE(stack->RemoveFromStack(hud));
+    // A base camera in a stack renders once, on its own.
+    stack->AppendToStack(tieB);
     RenderRecorder::Clear();
     engine::World::RunFrame(0.02f);
     EXPECT_THAT(RenderedCameras(), ElementsAre("first", "tie-a", "tie-b", "late"));
