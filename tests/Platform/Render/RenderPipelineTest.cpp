@@ -11,8 +11,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace render {
@@ -93,6 +96,8 @@ protected:
 TEST_F(RenderPipelineTest, DrawListCullsByMaskAndActivityAndOrdersByQueueThenSortingOrder) {
     NewRenderer("glass", 0, transparent, -5);
     NewRenderer("late", 0, opaque, 3);
+    NewRenderer("last", 0, opaque, 300);
+    NewRenderer("first", 0, opaque, -300);
     NewRenderer("early", 0, opaque, -1);
     NewRenderer("tie-first", 0, opaque, 0);
     NewRenderer("tie-second", 0, opaque, 0);
@@ -106,8 +111,9 @@ TEST_F(RenderPipelineTest, DrawListCullsByMaskAndActivityAndOrdersByQueueThenSor
     RenderRecorder::Start(4);
     ASSERT_TRUE(camera->Render());
     ASSERT_EQ(RenderRecorder::Records().size(), 1u);
-    EXPECT_THAT(DrawnNames(RenderRecorder::Records()[0]),
-                ElementsAre("early", "tie-first", "tie-second", "late", "no-material", "glass"));
+    EXPECT_THAT(
+        DrawnNames(RenderRecorder::Records()[0]),
+        ElementsAre("first", "early", "tie-first", "tie-second", "late", "no-material", "last", "glass"));
 
     camera->SetCullingMask(engine::Layers::MaskOf(8));
     camera->Render();
@@ -115,6 +121,33 @@ TEST_F(RenderPipelineTest, DrawListCullsByMaskAndActivityAndOrdersByQueueThenSor
     EXPECT_THAT(DrawnNames(onlyLayer8), ElementsAre("other-layer"));
     EXPECT_EQ(onlyLayer8.draws[0].material.Get(), opaque.get());
     EXPECT_EQ(onlyLayer8.draws[0].queue, queues::Geometry);
+}
+
+TEST_F(RenderPipelineTest, LongDrawListsKeepTheSameOrder) {
+    struct Expected {
+        int queue, sortingOrder;
+        std::uint64_t sequence;
+        const Renderer* renderer;
+    };
+    std::vector<Expected> expected;
+    const std::shared_ptr<Material> materials[] = {opaque, transparent, nullptr};
+    for (int i = 0; i < 700; ++i) {
+        const std::shared_ptr<Material>& material = materials[(i * 7) % 3];
+        MeshRenderer* renderer = NewRenderer("r", 0, material, (i * 7919) % 4001 - 2000);
+        expected.push_back({material ? material->GetRenderQueue() : queues::Geometry,
+                            renderer->GetSortingOrder(), renderer->GetSequence(), renderer});
+    }
+    std::sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+        return std::tie(a.queue, a.sortingOrder, a.sequence) < std::tie(b.queue, b.sortingOrder, b.sequence);
+    });
+    std::vector<Draw> draws;
+    BuildDrawList(engine::Layers::kEverything, draws);
+    ASSERT_EQ(draws.size(), expected.size());
+    for (size_t i = 0; i < draws.size(); ++i) {
+        ASSERT_EQ(draws[i].renderer, expected[i].renderer) << i;
+        EXPECT_EQ(draws[i].Queue(), expected[i].queue);
+        EXPECT_EQ(draws[i].SortingOrder(), expected[i].sortingOrder);
+    }
 }
 
 TEST_F(RenderPipelineTest, RenderPhaseRendersBaseCamerasByDepthThenCreationEachWithItsOverlays) {
