@@ -1,6 +1,7 @@
 #include "app/ClientComponents.h"
 
 #include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Render/RenderComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
@@ -14,4 +15,5 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIAssetManagerEntity>(std::string(texts::kUIAssetManagerComponent));
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
+    render::RegisterRenderComponents();
 }
