@@ -33,6 +33,18 @@ inline constexpr std::string_view kUnregisteredComponent =
     "component {0} on \"{1}\" is not registered and is left out of the copy";
 inline constexpr std::string_view kPrefsWriteFailed = "preferences could not be saved to {0}: {1}";
 inline constexpr std::string_view kPrefsReadFailed = "preferences could not be read from {0}: {1}";
+inline constexpr std::string_view kLayerOutOfRange = "layer {0} is outside 0..31";
+inline constexpr std::string_view kLayerNameTaken = "layer name \"{0}\" is already layer {1}";
+inline constexpr std::string_view kLayerTableShape = "expected an object of layer names to layer numbers";
+inline constexpr std::string_view kBadLayerTable = "bad layer table: {0}";
+inline constexpr std::string_view kDefaultLayerName = "Default";
+inline constexpr std::string_view kNoAssetResolver =
+    "asset \"{0}\" cannot be resolved: no asset resolver installed";
+inline constexpr std::string_view kAssetNotFound = "asset \"{0}\" of type {1} was not found";
+inline constexpr std::string_view kFieldFailed = "field {0} of {1} on \"{2}\" could not be read: {3}";
+inline constexpr std::string_view kBadObjectField = "expected null, {\"asset\": location} or a copied object";
+inline constexpr std::string_view kWrongObjectType = "object \"{0}\" is not a {1}";
+inline constexpr std::string_view kBadFieldValue = "expected {0}";
 inline constexpr std::string_view kPrefsFileName = "preferences.json";
 inline constexpr std::string_view kTempSuffix = ".tmp";
 
@@ -63,6 +75,14 @@ inline constexpr std::string_view kKeyEnabled = "enabled";
 inline constexpr std::string_view kKeyFields = "fields";
 inline constexpr std::string_view kKeyChildren = "children";
 inline constexpr std::string_view kKeyObjects = "objects";
+inline constexpr std::string_view kKeyAsset = "asset";
+inline constexpr std::string_view kKeyShared = "shared";
+inline constexpr std::string_view kKeyRectTransform = "rectTransform";
+inline constexpr std::string_view kKeyAnchorMin = "anchorMin";
+inline constexpr std::string_view kKeyAnchorMax = "anchorMax";
+inline constexpr std::string_view kKeyAnchoredPosition = "anchoredPosition";
+inline constexpr std::string_view kKeySizeDelta = "sizeDelta";
+inline constexpr std::string_view kKeyPivot = "pivot";
 
 // Preferences file keys.
 inline constexpr std::string_view kPrefType = "type";
