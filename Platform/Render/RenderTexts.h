@@ -64,6 +64,10 @@ inline constexpr const char* ComponentParticleSystem = "ParticleSystem";
 
 // Component fields in object templates and scenes (docs/formats.md).
 inline constexpr const char* FieldSortingOrder = "sortingOrder";
+inline constexpr const char* FieldSharedMaterials = "sharedMaterials";
+inline constexpr const char* FieldMesh = "mesh";
+inline constexpr const char* FieldSprite = "sprite";
+inline constexpr const char* FieldColor = "color";
 inline constexpr const char* FieldLightType = "type";
 inline constexpr const char* FieldShadows = "shadows";
 inline constexpr const char* FieldCullingMask = "cullingMask";

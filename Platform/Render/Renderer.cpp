@@ -3,8 +3,6 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Render/RenderTexts.h"
 
-#include <nlohmann/json.hpp>
-
 namespace render {
 namespace {
 
@@ -108,14 +106,6 @@ int Renderer::GetLayer() const {
 int Renderer::GetRenderQueue() const {
     const Material* material = GetSharedMaterial();
     return material ? material->GetRenderQueue() : queues::Geometry;
-}
-
-void Renderer::Deserialize(const nlohmann::json& fields) {
-    sortingOrder = fields.value(texts::FieldSortingOrder, sortingOrder);
-}
-
-void Renderer::Serialize(nlohmann::json& fields) const {
-    fields[texts::FieldSortingOrder] = sortingOrder;
 }
 
 } // namespace render
