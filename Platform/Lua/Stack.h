@@ -108,7 +108,7 @@ template <class T> struct Value<std::shared_ptr<T>, std::enable_if_t<std::is_bas
         Plain& object = Value<Plain>::Get(L, idx);
         std::shared_ptr<const void> owner = detail::OwnerAt(L, idx);
         if (!owner) {
-            owner = detail::SharedOwnerOf(&object);
+            owner = detail::ShareFromThis(&object);
         }
         if (!owner) {
             throw ArgumentError(Format(names::kNotShared, idx));

@@ -5,6 +5,7 @@
 #include "Platform/Lua/Shared.h"
 #include "Platform/Render/Light.h"
 #include "Platform/Render/MeshFilter.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 #include "tests/Platform/Engine/EngineFixture.h"
 #include "tests/Platform/Lua/LuaFixture.h"
@@ -58,6 +59,20 @@ TEST_F(RenderLuaTest, AScriptKeepsANativeMaterialAliveAfterNativeCodeLetsGo) {
     EXPECT_EQ(Global("passes").AsInteger(), 1);
 
     Run("held = nil");
+    CollectGarbage();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(RenderLuaTest, AHandleReachedThroughAnotherObjectCoOwnsToo) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    std::weak_ptr<Texture2D> watch = texture;
+    SetGlobal("sprite", std::make_shared<Sprite>("icon", std::move(texture)));
+    Run("tex = sprite.texture; sprite = nil");
+    CollectGarbage();
+    ASSERT_FALSE(watch.expired());
+    Run("width = tex.width");
+    EXPECT_EQ(Global("width").AsInteger(), 2);
+    Run("tex = nil");
     CollectGarbage();
     EXPECT_TRUE(watch.expired());
 }
