@@ -11,9 +11,10 @@ struct Registry {
     std::uint64_t nextSequence = 1;
 };
 
+// Never torn down: renderers that the world frees at exit still take themselves off it.
 Registry& Renderers() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 } // namespace
