@@ -1,7 +1,9 @@
 #include "Platform/Assets/AssetFactory.h"
 
+#include "Platform/Animation/AnimatorController.h"
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetTexts.h"
+#include "Platform/Assets/SdfFont.h"
 #include "Platform/Render/RenderAssets.h"
 
 #include <fmt/format.h>
@@ -72,6 +74,8 @@ std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& 
         return render::MeshFromJson(document, name, why);
     case AssetType::Shaders:
         return render::ShadersFromJson(document, name, why);
+    case AssetType::AnimatorController:
+        return animation::AnimatorController::FromJson(document, name, why);
     default:
         return std::make_shared<TemplateAsset>(name, std::move(document));
     }
@@ -111,6 +115,7 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
     case AssetType::Material:
     case AssetType::Mesh:
     case AssetType::Shaders:
+    case AssetType::AnimatorController:
         object = MakeFromJson(type, name, bytes, why);
         break;
     case AssetType::AudioClip:
@@ -126,6 +131,9 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
         if (auto texture = MakeTexture(name, bytes)) {
             object = std::make_shared<Sprite>(name, std::move(texture));
         }
+        break;
+    case AssetType::SdfFont:
+        object = MakeSdfFont(name, bytes, error);
         break;
     case AssetType::RawFile:
         break;

@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 12> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 14> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -19,6 +19,8 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 12> Names{{
     {AssetType::Material, "material"},
     {AssetType::Mesh, "mesh"},
     {AssetType::Shaders, "shaders"},
+    {AssetType::SdfFont, "sdffont"},
+    {AssetType::AnimatorController, "animatorcontroller"},
 }};
 
 } // namespace

@@ -17,7 +17,9 @@ enum class AssetType {
     RawFile,
     Material,
     Mesh,
-    Shaders
+    Shaders,
+    SdfFont,
+    AnimatorController
 };
 
 std::string_view AssetTypeName(AssetType type);

@@ -15,6 +15,8 @@ inline constexpr std::string_view kListenerFailed = "scene-loaded listener faile
 inline constexpr std::string_view kUnknownError = "unknown error";
 inline constexpr std::string_view kDispatchFailed = "dispatched work failed";
 inline constexpr std::string_view kDispatchFailedWith = "dispatched work failed: {0}";
+inline constexpr std::string_view kTaskFailed = "task of the task pool failed: {0}";
+inline constexpr std::string_view kLaunchHookFailed = "app launch hook failed: {0}";
 inline constexpr std::string_view kRoutineOnInactive =
     "routine not started: \"{0}\" is inactive or being destroyed";
 inline constexpr std::string_view kNoReceiver = "message {0} has no receiver on \"{1}\"";
@@ -35,6 +37,7 @@ inline constexpr std::string_view kPrefsWriteFailed = "preferences could not be 
 inline constexpr std::string_view kPrefsReadFailed = "preferences could not be read from {0}: {1}";
 inline constexpr std::string_view kLayerOutOfRange = "layer {0} is outside 0..31";
 inline constexpr std::string_view kLayerNameTaken = "layer name \"{0}\" is already layer {1}";
+inline constexpr std::string_view kLayerNamedTwice = "layer {0} is named twice";
 inline constexpr std::string_view kLayerTableShape = "expected an object of layer names to layer numbers";
 inline constexpr std::string_view kBadLayerTable = "bad layer table: {0}";
 inline constexpr std::string_view kDefaultLayerName = "Default";

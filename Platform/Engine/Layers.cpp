@@ -80,6 +80,7 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
 
 bool Layers::Load(const nlohmann::json& table) {
     Table updated = Names();
+    std::array<bool, kCount> named{};
     std::string problem;
     if (!table.is_object())
         problem = std::string(texts::kLayerTableShape);
@@ -94,6 +95,11 @@ bool Layers::Load(const nlohmann::json& table) {
             break;
         }
         const int layer = static_cast<int>(value);
+        if (named[layer]) {
+            problem = fmt::format(fmt::runtime(texts::kLayerNamedTwice), layer);
+            break;
+        }
+        named[layer] = true;
         problem = Problem(updated, layer, it.key());
         if (problem.empty())
             updated[layer] = it.key();

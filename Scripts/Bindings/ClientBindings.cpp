@@ -1,7 +1,10 @@
 #include "Scripts/Bindings/ClientBindings.h"
 
+#include "Platform/Animation/AnimationLua.h"
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -37,6 +40,8 @@ void RegisterClientBindings() {
              render::BindRectInt,
              render::BindColor32,
              render::BindRenderObjects,
+             physics::BindPhysics,
+             animation::BindAnimation,
              lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,
@@ -62,4 +67,5 @@ void RegisterClientBindings() {
          }) {
         LuaManager::AddBinder(binder);
     }
+    LuaManager::AddBinder(assets::BindAssetSystem);
 }

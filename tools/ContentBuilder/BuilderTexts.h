@@ -82,9 +82,9 @@ inline constexpr std::string_view ErrRepeated = "{} given twice";
 inline constexpr std::string_view ErrMissing = "{} needs {}";
 inline constexpr std::string_view UsageError = "contentbuilder: {}\n{}\n";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder build|patch|version OPTIONS..., or contentbuilder --help";
+    "usage: contentbuilder build|patch|version|sdf-font OPTIONS..., or contentbuilder --help";
 inline constexpr std::string_view Help =
-    R"(contentbuilder: builds what a game team ships, in three modes.
+    R"(contentbuilder: builds what a game team ships, in four modes.
 
 contentbuilder build --source FOLDER --output FOLDER [--resources FOLDER]
     Builds the package of a source folder (its package.json recipe and the files it groups) into
@@ -106,6 +106,10 @@ contentbuilder version --old BUILT --new BUILT --file VERSIONFILE --app-id ID --
     version and latestRes the new one. An entry of that app already in the file keeps its other
     members; a new entry gets rv VERSION and empty or zero members otherwise. The file's other
     entries stay as they are; a missing file is created.
+
+contentbuilder sdf-font --sheet SHEET.json --output FONT.sdf
+    Turns a glyph sheet (a picture of fixed-size glyph cells and its JSON description) into an SDF
+    font file of signed distance fields, the asset kind sdffont.
 
 contentbuilder --help
     Shows this text.

@@ -1,9 +1,13 @@
 #include "tools/ContentBuilder/BuilderTexts.h"
 #include "tools/ContentBuilder/CommandLine.h"
+#include "tools/ContentBuilder/SdfFontMode.h"
+#include "tools/ContentBuilder/SdfFontTexts.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -57,6 +61,9 @@ int Version(const VersionOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == sdf_texts::Mode) {
+        return RunSdfFontMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
+    }
     std::string error;
     const auto command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!command) {

@@ -92,6 +92,7 @@ TEST_F(TagsAndLayersTest, LoadsALayerTableAllOrNothing) {
         nlohmann::json{{"Sky", 10}, {"Other", "11"}},
         nlohmann::json{{"Sky", 10}, {"Ground", 12}},
         nlohmann::json{{"Sky", -1}},
+        nlohmann::json{{"Sky", 10}, {"Cloud", 10}},
     };
     for (const auto& table : bad) {
         EXPECT_FALSE(Layers::Load(table)) << table.dump();
