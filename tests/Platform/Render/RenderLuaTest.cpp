@@ -159,12 +159,19 @@ TEST_F(RenderLuaTest, ScriptsBuildMeshesAndRefusalsComeBackAsFalse) {
         refused = mesh:SetTriangles({ 0, 1, 3 })
         accepted = mesh:SetTriangles({ 0, 2, 1 })
         count = #mesh.triangles
+        wide = mesh:SetUVs(2, { Native.Vector4(0, 0, 1, 1), Native.Vector4(1, 0, 1, 1), Native.Vector4(0, 1, 1, 1) })
+        narrow = mesh:SetUVs(0, { Native.Vector2(0, 0), Native.Vector2(1, 0), Native.Vector2(0, 1) })
+        uv = mesh:GetUVs(2)[3]
         mesh:UploadMeshData(true)
         readable = mesh.isReadable
     )");
     EXPECT_FALSE(Global("refused").AsBool());
     EXPECT_TRUE(Global("accepted").AsBool());
     EXPECT_EQ(Global("count").AsInteger(), 3);
+    EXPECT_TRUE(Global("wide").AsBool());
+    EXPECT_TRUE(Global("narrow").AsBool());
+    Run("uvz = uv.z");
+    EXPECT_DOUBLE_EQ(Global("uvz").AsNumber(), 1.0);
     EXPECT_FALSE(Global("readable").AsBool());
 }
 
