@@ -212,6 +212,29 @@ TEST_F(RenderPipelineTest, RecordShowsTheShadowDistanceInForceForOneRenderAndIts
     EXPECT_FLOAT_EQ(records[0].shadowDistance, 5.0f);
     EXPECT_EQ(records[1].camera.Get(), main);
     EXPECT_FLOAT_EQ(records[1].shadowDistance, RenderPipeline::DefaultShadowDistance);
+
+    // Set in the begin event for one camera and restored in its end event, as a per-camera
+    // modifier does: only that camera's render sees it.
+    Camera* other = NewCamera("other");
+    float kept = 0.0f;
+    RenderPipeline::AddBeginCameraRendering([&](Camera& camera) {
+        if (&camera == main) {
+            kept = RenderPipeline::GetShadowDistance();
+            RenderPipeline::SetShadowDistance(200);
+        }
+    });
+    RenderPipeline::AddEndCameraRendering([&](Camera& camera) {
+        if (&camera == main)
+            RenderPipeline::SetShadowDistance(kept);
+    });
+    RenderRecorder::Clear();
+    engine::World::RunFrame(0.02f);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].camera.Get(), main);
+    EXPECT_FLOAT_EQ(records[0].shadowDistance, 200.0f);
+    EXPECT_EQ(records[1].camera.Get(), other);
+    EXPECT_FLOAT_EQ(records[1].shadowDistance, RenderPipeline::DefaultShadowDistance);
+    EXPECT_FLOAT_EQ(RenderPipeline::GetShadowDistance(), RenderPipeline::DefaultShadowDistance);
 }
 
 TEST_F(RenderPipelineTest, RecordingIsOffByDefaultBoundedAndCopiesPropertyBlocks) {
