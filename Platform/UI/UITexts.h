@@ -61,6 +61,10 @@ inline constexpr std::string_view ErrBadUrl = "UI: {} is not a package object re
 inline constexpr std::string_view ErrNoBytes = "UI: no description for package {}";
 inline constexpr std::string_view ErrNotInitialized = "UI: the package manager is not initialized";
 inline constexpr std::string_view WarnAssetMissing = "UI: asset {} of package {} did not load";
+inline constexpr std::string_view WarnRemoveOfFailedAdd =
+    "UI: remove of package {} answers an add that failed; nothing changed";
+inline constexpr std::string_view WarnRemoveWithoutAdd =
+    "UI: remove of package {} without an add; nothing changed";
 
 // Parse error details.
 inline constexpr std::string_view DetailNotObject = "not a JSON object";
