@@ -110,6 +110,8 @@ void UIPackageManager::UnloadUnusedPackages() {
             unused.push_back(entry);
     for (const auto& entry : unused)
         Unload(entry);
+    if (const auto loader = config ? config->AssetLoader() : nullptr)
+        loader->UnloadUnusedAssets();
 }
 
 int UIPackageManager::GetRefCount(const std::string& packageName) const {

@@ -43,7 +43,7 @@ public:
     // A remove that answers an add which failed, or that has no add at all, changes nothing (a
     // warning): the package of that name may be another caller's by now.
     void RemovePackage(const std::string& packageName);
-    // Unloads every package without references.
+    // Unloads every package without references, and the loader's resources.
     void UnloadUnusedPackages();
 
     int GetRefCount(const std::string& packageName) const;

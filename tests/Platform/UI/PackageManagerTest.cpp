@@ -87,6 +87,7 @@ TEST_F(PackageManager, WithoutImmediateUnloadAnUnusedPackageStaysUntilAskedAndIs
     EXPECT_FALSE(manager.IsPackageLoaded("Main"));
     EXPECT_FALSE(manager.IsPackageLoaded("Common"));
     EXPECT_EQ(loader().Outstanding(), 0u);
+    EXPECT_EQ(loader().Count("unload-unused"), 1);
 }
 
 TEST_F(PackageManager, ADependencyStaysWhileAnotherReferenceHoldsIt) {
