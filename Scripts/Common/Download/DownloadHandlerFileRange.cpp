@@ -172,13 +172,10 @@ DownloadHandlerFileRange::Answer DownloadHandlerFileRange::AcceptRange() {
     return Answer::Refuse;
 }
 
-// The server's total decides when it gives one; otherwise the size known beforehand.
+// The file is whole when the server's total or the size known beforehand is its length.
 bool DownloadHandlerFileRange::AlreadyWhole() const {
     const std::optional<ContentRange> range = AnsweredRange();
-    if (range && range->total >= 0) {
-        return range->total == localFileSize;
-    }
-    return knownSize > 0 && knownSize == localFileSize;
+    return (range && range->total == localFileSize) || (knownSize > 0 && knownSize == localFileSize);
 }
 
 std::optional<ContentRange> DownloadHandlerFileRange::AnsweredRange() const {
@@ -232,7 +229,7 @@ bool DownloadHandlerFileRange::Fail(std::string text) {
     return false;
 }
 
-// What was written cannot be trusted to resume from.
+// A file that outgrew the room can never be finished; it must not go on holding the disk.
 bool DownloadHandlerFileRange::Remove(std::string text) {
     Clean();
     std::remove(path.c_str());

@@ -228,7 +228,8 @@ TEST_P(UnsatisfiedRangeTest, IsAFinishedDownloadOnlyWhenTheFileIsWhole) {
 const UnsatisfiedCase kUnsatisfiedCases[] = {
     {"ServerTotalIsTheLocalLength", "bytes */1000", 0, web::Result::Success},
     {"KnownSizeIsTheLocalLength", "", 1000, web::Result::Success},
-    {"ServerTotalOverridesTheKnownSize", "bytes */5000", 1000, web::Result::ProtocolError},
+    {"KnownSizeIsTheLocalLengthWhateverTheServerTotal", "bytes */5000", 1000, web::Result::Success},
+    {"ServerTotalDiffers", "bytes */5000", 0, web::Result::ProtocolError},
     {"KnownSizeDiffers", "", 5000, web::Result::ProtocolError},
     {"NothingKnown", "", 0, web::Result::ProtocolError},
     {"ServerTotalUnreadable", "bytes */many", 0, web::Result::ProtocolError},
