@@ -93,9 +93,10 @@ bool DownloadHandlerFileRange::ReceiveData(const uint8_t* data, size_t length) {
     if (totalSize > 0 && after > totalSize) {
         return Fail(fmt::format(fmt::runtime(download_texts::kLongerThanAnnounced), totalSize, path));
     }
-    // Without an announced size only the room bounds the file: an endless body must not fill the disk.
-    if (totalSize == 0 && !hasRoomFor(after)) {
-        return Remove(fmt::format(fmt::runtime(download_texts::kNoRoom), after, path));
+    if (!hasRoomFor(after)) {
+        std::string text = fmt::format(fmt::runtime(download_texts::kNoRoom), after, path);
+        // A body of unknown size may never end; one of known size can be resumed once there is room.
+        return totalSize == 0 ? Remove(std::move(text)) : Fail(std::move(text));
     }
     const size_t written = std::fwrite(data, 1, length, file);
     currentSize += static_cast<int64_t>(written);
@@ -192,18 +193,15 @@ bool DownloadHandlerFileRange::Restart() {
     return true;
 }
 
-// An answer without a length leaves the size unknown (0); one that cannot fit fails.
+// An answer without a length leaves the size unknown (0).
 bool DownloadHandlerFileRange::SetTotal(int64_t length) {
     totalSize = 0;
-    if (length < 0) {
-        return true;
+    if (length > std::numeric_limits<int64_t>::max() - localFileSize) {
+        return Fail(fmt::format(fmt::runtime(download_texts::kLengthTooLarge), length, path));
     }
-    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
-    const int64_t total = length > largest - localFileSize ? largest : length + localFileSize;
-    if (total == largest || !hasRoomFor(total)) {
-        return Fail(fmt::format(fmt::runtime(download_texts::kNoRoom), total, path));
+    if (length >= 0) {
+        totalSize = length + localFileSize;
     }
-    totalSize = total;
     return true;
 }
 
@@ -229,7 +227,6 @@ bool DownloadHandlerFileRange::Fail(std::string text) {
     return false;
 }
 
-// A file that outgrew the room can never be finished; it must not go on holding the disk.
 bool DownloadHandlerFileRange::Remove(std::string text) {
     Clean();
     std::remove(path.c_str());

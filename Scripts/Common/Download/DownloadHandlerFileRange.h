@@ -23,8 +23,8 @@ public:
     using RoomCheck = std::function<bool(int64_t bytes)>;
 
     // Opens `path` for appending (created when missing) and puts the range header on `request`.
-    // `hasRoomFor` bounds the file: asked once for an announced size, and before each chunk when
-    // no size is announced; a file that outgrows it is removed. `knownSize` is the complete
+    // `hasRoomFor` bounds the file: it is asked before each chunk for the size the file would
+    // reach; a file of unannounced size that outgrows it is removed. `knownSize` is the complete
     // file's size when known beforehand, 0 when not. Throws std::system_error when the file
     // cannot be opened, std::invalid_argument without a room check.
     DownloadHandlerFileRange(std::string path, web::Request& request, RoomCheck hasRoomFor,

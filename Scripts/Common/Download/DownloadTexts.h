@@ -26,6 +26,8 @@ inline constexpr std::string_view kRangeMismatch =
     "Refused a partial answer starting at byte {0} for download file {2}, which holds {1} bytes";
 inline constexpr std::string_view kNoRoom =
     "No room for download file {1} to hold {0} bytes, and for what is made from it";
+inline constexpr std::string_view kLengthTooLarge =
+    "Refused an announced length of {0} bytes for download file {1}";
 inline constexpr std::string_view kLongerThanAnnounced =
     "Refused more than the announced {0} bytes for download file {1}";
 inline constexpr std::string_view kNoRoomCheck = "DownloadHandlerFileRange needs a room check";

@@ -62,6 +62,8 @@ const FaultCase kCases[] = {
     {"LengthShort", Local::Partial, Announcing("1000"), Result::Success, Expect::Exact, kPartialSize + 1000},
     {"LengthLong", Local::Partial, Announcing(std::to_string(kBodySize + 500)), Result::ConnectionError,
      Expect::Whole},
+    {"LengthPastAnyFile", Local::Partial, Announcing("9223372036854775807"), Result::ConnectionError,
+     Expect::Unchanged},
     {"StallBeforeAnswer", Local::Partial, Stalling(0), Result::ConnectionError, Expect::Unchanged},
     {"StallMidBody", Local::Partial, Stalling(50000), Result::ConnectionError, Expect::Prefix},
     {"Slow", Local::Partial, Slow(kSlowChunk, kSlowDelay), Result::Success, Expect::Whole},

@@ -113,6 +113,9 @@ TEST_F(RangeHandlerTest, OnlyTheFirstLengthReportCounts) {
     const std::string chunk(40, 'a');
     EXPECT_TRUE(handler.ReceiveData(reinterpret_cast<const uint8_t*>(chunk.data()), chunk.size()));
     EXPECT_FLOAT_EQ(handler.GetProgress(), 0.4f);
+    const std::string pastTheEnd(61, 'b');
+    EXPECT_FALSE(handler.ReceiveData(reinterpret_cast<const uint8_t*>(pastTheEnd.data()), pastTheEnd.size()))
+        << "more than the announced length";
     EXPECT_FALSE(handler.ReceiveData(nullptr, 10));
     EXPECT_FALSE(handler.ReceiveData(reinterpret_cast<const uint8_t*>(chunk.data()), 0));
     handler.Clean();
@@ -263,20 +266,19 @@ TEST_F(RangeHandlerTest, EndlessBodyWithoutALengthStopsAtTheRoomAndLeavesNoFile)
     EXPECT_EQ(download.handler->CurrentSize(), 0);
 }
 
-TEST_F(RangeHandlerTest, AnnouncedLengthWithoutRoomFailsBeforeWriting) {
-    const std::string partial = body.substr(0, 300);
-    WriteFile(target, partial);
-    std::vector<int64_t> asked;
-    RangeDownload download(server.Url(kPath), target, 5, [&](int64_t bytes) {
-        asked.push_back(bytes);
-        return false;
-    });
+TEST_F(RangeHandlerTest, AnnouncedLengthStopsWhereTheRoomEndsAndKeepsThePartialFile) {
+    constexpr int64_t kRoom = 64 * 1024;
+    WriteFile(target, body.substr(0, 300));
+    server.InjectFault(kPath, Slow());
+    RangeDownload download(server.Url(kPath), target, 5, [&](int64_t bytes) { return bytes <= kRoom; });
     ASSERT_TRUE(download.Run());
 
     EXPECT_EQ(download.request->GetResult(), web::Result::ConnectionError);
-    EXPECT_EQ(asked, std::vector<int64_t>{static_cast<int64_t>(kBodySize)});
-    EXPECT_EQ(download.handler->FileSize(), 0);
-    EXPECT_EQ(ReadFile(target), partial) << "the partial file stays for a later resume";
+    EXPECT_EQ(download.handler->FileSize(), static_cast<int64_t>(kBodySize));
+    const std::string kept = ReadFile(target);
+    EXPECT_GE(kept.size(), 300u);
+    EXPECT_LE(kept.size(), static_cast<size_t>(kRoom));
+    EXPECT_EQ(kept, body.substr(0, kept.size())) << "the partial file stays for a later resume";
 }
 
 TEST_F(RangeHandlerTest, NeedsARoomCheck) {
