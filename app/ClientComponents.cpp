@@ -1,17 +1,27 @@
 #include "app/ClientComponents.h"
 
+#include "Platform/Animation/AnimationComponents.h"
+#include "Platform/Audio/AudioComponents.h"
 #include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Physics/PhysicsComponents.h"
+#include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
+#include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/RunnerTexts.h"
 
 void RegisterClientComponents() {
     using engine::ComponentRegistry;
     namespace texts = runner_texts;
+    audio::RegisterAudioComponents();
     ComponentRegistry::Register<GameLaunch>(std::string(texts::kLauncherComponent));
     ComponentRegistry::Register<UIAssetManagerEntity>(std::string(texts::kUIAssetManagerComponent));
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
+    ComponentRegistry::Register<sdk::WebView>(std::string(texts::kWebViewComponent));
+    ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
+    physics::RegisterPhysicsComponents();
+    animation::RegisterAnimationComponents();
 }

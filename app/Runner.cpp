@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/AssetSystem.h"
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/AppLaunch.h"
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/Preferences.h"
@@ -10,6 +11,7 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Web/FileUrl.h"
 #include "Scripts/Bindings/ClientBindings.h"
+#include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/ClientComponents.h"
 #include "app/Console.h"
@@ -97,6 +99,7 @@ bool Runner::PrepareFolders() {
     app.streamingAssetsPath = fs::absolute(fs::path(options.contentFolder) / texts::kBuiltinFolder).string();
     web::SetBuiltinFolder(app.streamingAssetsPath);
     engine::Preferences::SetFilePath((data / texts::kPreferencesFile).string());
+    GameUtility::SetDataFolderSource([] { return engine::AppInfo::Current().persistentDataPath; });
     // The phone's side of the publisher SDK, answering headless.
     sdk = std::make_unique<java::NativeBridgeFake>();
     sdk->SetDataFolder(data);
@@ -138,6 +141,8 @@ bool Runner::LoadScene() {
     }
     RegisterClientComponents();
     RegisterClientBindings();
+    // The app launches: its hooks run and the splash screen shows before the first scene loads.
+    engine::AppLaunch::Launch();
     if (!engine::World::LoadScene(std::string(texts::kFirstSceneName), *scene)) {
         failure = fmt::format(fmt::runtime(texts::kSceneRefused), file.string());
         return false;

@@ -25,6 +25,8 @@ inline constexpr std::string_view kLauncherComponent = "GameLaunch";
 inline constexpr std::string_view kUIAssetManagerComponent = "UIAssetManagerEntity";
 inline constexpr std::string_view kVideoPlayerComponent = "VideoPlayer";
 inline constexpr std::string_view kSoundPlayerComponent = "SoundPlayer";
+inline constexpr std::string_view kWebViewComponent = "WebView";
+inline constexpr std::string_view kWebControllerComponent = "UIWebController";
 
 // Members of scene documents that the first-scene check reads.
 inline constexpr std::string_view kSceneObjects = "objects";

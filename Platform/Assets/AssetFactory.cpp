@@ -1,7 +1,10 @@
 #include "Platform/Assets/AssetFactory.h"
 
+#include "Platform/Animation/AnimatorController.h"
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetTexts.h"
+#include "Platform/Assets/SdfFont.h"
+#include "Platform/Render/RenderAssets.h"
 
 #include <fmt/format.h>
 
@@ -57,15 +60,25 @@ std::shared_ptr<engine::Object> MakeAudioClip(const std::string& name, const std
 }
 
 std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& name,
-                                             const std::vector<uint8_t>& bytes) {
+                                             const std::vector<uint8_t>& bytes, std::string& why) {
     nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (document.is_discarded()) {
         return nullptr;
     }
-    if (type == AssetType::Json) {
+    switch (type) {
+    case AssetType::Json:
         return std::make_shared<JsonAsset>(name, std::move(document));
+    case AssetType::Material:
+        return render::MaterialFromJson(document, name, why);
+    case AssetType::Mesh:
+        return render::MeshFromJson(document, name, why);
+    case AssetType::Shaders:
+        return render::ShadersFromJson(document, name, why);
+    case AssetType::AnimatorController:
+        return animation::AnimatorController::FromJson(document, name, why);
+    default:
+        return std::make_shared<TemplateAsset>(name, std::move(document));
     }
-    return std::make_shared<TemplateAsset>(name, std::move(document));
 }
 
 std::shared_ptr<render::Texture2D> MakeTexture(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -91,6 +104,7 @@ bool TypeMatches(AssetType stored, AssetType wanted) {
 std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& name, std::vector<uint8_t> bytes,
                                           std::string& error) {
     std::shared_ptr<engine::Object> object;
+    std::string why;
     switch (type) {
     case AssetType::Any:
     case AssetType::Text:
@@ -98,7 +112,11 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
         break;
     case AssetType::Json:
     case AssetType::Template:
-        object = MakeFromJson(type, name, bytes);
+    case AssetType::Material:
+    case AssetType::Mesh:
+    case AssetType::Shaders:
+    case AssetType::AnimatorController:
+        object = MakeFromJson(type, name, bytes, why);
         break;
     case AssetType::AudioClip:
         object = MakeAudioClip(name, bytes);
@@ -114,11 +132,17 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
             object = std::make_shared<Sprite>(name, std::move(texture));
         }
         break;
+    case AssetType::SdfFont:
+        object = MakeSdfFont(name, bytes, error);
+        break;
     case AssetType::RawFile:
         break;
     }
     if (!object) {
         error = fmt::format(fmt::runtime(texts::ErrDecode), name, AssetTypeName(type));
+        if (!why.empty()) {
+            error += fmt::format(fmt::runtime(texts::ErrDecodeReason), why);
+        }
     }
     return object;
 }

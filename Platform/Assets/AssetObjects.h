@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Object.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 
 #include <nlohmann/json.hpp>
@@ -62,19 +63,8 @@ private:
     uint64_t samples;
 };
 
-// A sprite: the whole of its texture.
-class Sprite : public engine::Object {
-public:
-    Sprite(std::string name, std::shared_ptr<render::Texture2D> texture)
-        : engine::Object(std::move(name)), texture(std::move(texture)) {}
-    render::Texture2D* GetTexture() const { return texture.get(); }
-    render::RectInt GetRect() const {
-        return render::RectInt{0, 0, texture->GetWidth(), texture->GetHeight()};
-    }
-
-private:
-    std::shared_ptr<render::Texture2D> texture;
-};
+// Sprites are render objects; the asset system makes them from pictures.
+using Sprite = render::Sprite;
 
 // A font file (TrueType or OpenType bytes) for the UI toolkit's font registry.
 class FontAsset : public engine::Object {

@@ -80,6 +80,15 @@ inline constexpr std::string_view ErrBundleEntry = "Bundle {} holds no entry {}"
 inline constexpr std::string_view ErrNoDecryption = "Bundle {} is encoded but no decryption service is set";
 inline constexpr std::string_view ErrDecryption = "Decryption of bundle {} failed: {}";
 inline constexpr std::string_view ErrDecode = "Asset {} cannot be decoded as a {}";
+inline constexpr std::string_view ErrDecodeReason = ": {}";
+// SDF font files.
+inline constexpr std::string_view SdfFontMagic = "GCSDFONT";
+inline constexpr std::string_view ErrSdfHeader = "not an SDF font of format version 1";
+inline constexpr std::string_view ErrSdfSize =
+    "an atlas of {} x {}, a spread of {} or {} glyphs is out of range";
+inline constexpr std::string_view ErrSdfLength = "{} bytes instead of {}";
+inline constexpr std::string_view ErrSdfGlyph =
+    "glyph {} (U+{:04X}) is out of order, not a character or outside the atlas";
 inline constexpr std::string_view ErrDownload = "Download of {} failed: {}";
 inline constexpr std::string_view ErrVerifySize = "size {} instead of {}";
 inline constexpr std::string_view ErrVerifyCrc = "CRC32 {:08x} instead of {:08x}";

@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 9> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 14> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -16,6 +16,11 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 9> Names{{
     {AssetType::AudioClip, "audio"},
     {AssetType::Font, "font"},
     {AssetType::RawFile, "raw"},
+    {AssetType::Material, "material"},
+    {AssetType::Mesh, "mesh"},
+    {AssetType::Shaders, "shaders"},
+    {AssetType::SdfFont, "sdffont"},
+    {AssetType::AnimatorController, "animatorcontroller"},
 }};
 
 } // namespace

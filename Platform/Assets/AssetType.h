@@ -5,7 +5,22 @@
 
 namespace assets {
 
-enum class AssetType { Any, Text, Json, Template, Texture, Sprite, AudioClip, Font, RawFile };
+enum class AssetType {
+    Any,
+    Text,
+    Json,
+    Template,
+    Texture,
+    Sprite,
+    AudioClip,
+    Font,
+    RawFile,
+    Material,
+    Mesh,
+    Shaders,
+    SdfFont,
+    AnimatorController
+};
 
 std::string_view AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);

@@ -15,6 +15,8 @@ inline constexpr std::string_view kListenerFailed = "scene-loaded listener faile
 inline constexpr std::string_view kUnknownError = "unknown error";
 inline constexpr std::string_view kDispatchFailed = "dispatched work failed";
 inline constexpr std::string_view kDispatchFailedWith = "dispatched work failed: {0}";
+inline constexpr std::string_view kTaskFailed = "task of the task pool failed: {0}";
+inline constexpr std::string_view kLaunchHookFailed = "app launch hook failed: {0}";
 inline constexpr std::string_view kRoutineOnInactive =
     "routine not started: \"{0}\" is inactive or being destroyed";
 inline constexpr std::string_view kNoReceiver = "message {0} has no receiver on \"{1}\"";
@@ -33,6 +35,19 @@ inline constexpr std::string_view kUnregisteredComponent =
     "component {0} on \"{1}\" is not registered and is left out of the copy";
 inline constexpr std::string_view kPrefsWriteFailed = "preferences could not be saved to {0}: {1}";
 inline constexpr std::string_view kPrefsReadFailed = "preferences could not be read from {0}: {1}";
+inline constexpr std::string_view kLayerOutOfRange = "layer {0} is outside 0..31";
+inline constexpr std::string_view kLayerNameTaken = "layer name \"{0}\" is already layer {1}";
+inline constexpr std::string_view kLayerNamedTwice = "layer {0} is named twice";
+inline constexpr std::string_view kLayerTableShape = "expected an object of layer names to layer numbers";
+inline constexpr std::string_view kBadLayerTable = "bad layer table: {0}";
+inline constexpr std::string_view kDefaultLayerName = "Default";
+inline constexpr std::string_view kNoAssetResolver =
+    "asset \"{0}\" cannot be resolved: no asset resolver installed";
+inline constexpr std::string_view kAssetNotFound = "asset \"{0}\" of type {1} was not found";
+inline constexpr std::string_view kFieldFailed = "field {0} of {1} on \"{2}\" could not be read: {3}";
+inline constexpr std::string_view kBadObjectField = "expected null, {\"asset\": location} or a copied object";
+inline constexpr std::string_view kWrongObjectType = "object \"{0}\" is not a {1}";
+inline constexpr std::string_view kBadFieldValue = "expected {0}";
 inline constexpr std::string_view kPrefsFileName = "preferences.json";
 inline constexpr std::string_view kTempSuffix = ".tmp";
 
@@ -63,6 +78,14 @@ inline constexpr std::string_view kKeyEnabled = "enabled";
 inline constexpr std::string_view kKeyFields = "fields";
 inline constexpr std::string_view kKeyChildren = "children";
 inline constexpr std::string_view kKeyObjects = "objects";
+inline constexpr std::string_view kKeyAsset = "asset";
+inline constexpr std::string_view kKeyShared = "shared";
+inline constexpr std::string_view kKeyRectTransform = "rectTransform";
+inline constexpr std::string_view kKeyAnchorMin = "anchorMin";
+inline constexpr std::string_view kKeyAnchorMax = "anchorMax";
+inline constexpr std::string_view kKeyAnchoredPosition = "anchoredPosition";
+inline constexpr std::string_view kKeySizeDelta = "sizeDelta";
+inline constexpr std::string_view kKeyPivot = "pivot";
 
 // Preferences file keys.
 inline constexpr std::string_view kPrefType = "type";

@@ -1,15 +1,18 @@
 #include "Platform/Engine/SceneObject.h"
 
 #include "Platform/Engine/EngineTexts.h"
+#include "Platform/Engine/Layers.h"
 #include "Platform/Engine/LogSink.h"
+#include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/WorldState.h"
 
 #include <fmt/format.h>
 
 namespace engine {
 
-SceneObject::SceneObject(std::string objectName) : Object(std::move(objectName)) {
-    auto owned = std::make_unique<Transform>();
+SceneObject::SceneObject(std::string objectName, TransformKind kind) : Object(std::move(objectName)) {
+    std::unique_ptr<Transform> owned =
+        kind == TransformKind::Rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     owned->owner = this;
     owned->awoken = true;
     owned->wantsUpdate = owned->wantsLateUpdate = owned->wantsFixedUpdate = false;
@@ -19,9 +22,9 @@ SceneObject::SceneObject(std::string objectName) : Object(std::move(objectName))
 
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent, TransformKind kind) {
     auto& world = WorldState::Get();
-    SceneObject* object = world.Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+    SceneObject* object = world.Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), kind)));
     world.AddRoot(object);
     if (parent)
         object->transform->SetParent(&parent->GetTransform(), false);
@@ -39,6 +42,44 @@ SceneObject* SceneObject::Find(std::string_view name, bool includeInactive) {
         },
         includeInactive);
     return found;
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    SceneObject* found = nullptr;
+    if (tag.empty())
+        return found;
+    World::VisitObjects([&](SceneObject& object) {
+        if (object.tag != tag)
+            return true;
+        found = &object;
+        return false;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> SceneObject::FindObjectsWithTag(std::string_view tag) {
+    std::vector<SceneObject*> found;
+    if (tag.empty())
+        return found;
+    World::VisitObjects([&](SceneObject& object) {
+        if (object.tag == tag)
+            found.push_back(&object);
+        return true;
+    });
+    return found;
+}
+
+bool SceneObject::SetLayer(int value) {
+    if (!Layers::IsValid(value)) {
+        LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kLayerOutOfRange), value));
+        return false;
+    }
+    layer = value;
+    return true;
+}
+
+RectTransform* SceneObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform);
 }
 
 SceneObject* SceneObject::GetParent() const {

@@ -12,26 +12,39 @@
 namespace engine {
 
 class Component;
+class RectTransform;
 class Transform;
+
+// A scene object's transform is a plain one or a rectangle transform, chosen at creation.
+enum class TransformKind { Plain, Rect };
 
 // A scene object: a transform, a layer and tag, own and in-hierarchy active flags, ordered
 // components and a persistent flag. The world owns it; Destroy frees it at the end of the frame.
 class SceneObject : public Object {
 public:
-    // A new active top-level object (or a child of parent) in the loaded scene.
-    static SceneObject* Create(std::string name = "New Object", SceneObject* parent = nullptr);
+    // A new active top-level object (or a child of parent, keeping local placement) in the
+    // loaded scene.
+    static SceneObject* Create(std::string name = "New Object", SceneObject* parent = nullptr,
+                               TransformKind kind = TransformKind::Plain);
     // The first active object with that name (or any object, with includeInactive), in search
     // order (roots in order, each tree depth-first); objects being destroyed are skipped.
     static SceneObject* Find(std::string_view name, bool includeInactive = false);
+    // The first active object with that tag, or every one, in search order; an empty tag
+    // finds nothing.
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
 
     ~SceneObject() override;
 
     Transform& GetTransform() const { return *transform; }
+    // The transform as a rectangle transform; null for a plain one.
+    RectTransform* GetRectTransform() const;
     // The parent object, or null at the top level.
     SceneObject* GetParent() const;
 
     int GetLayer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    // Refuses (and logs) a layer outside 0..31.
+    bool SetLayer(int value);
     const std::string& GetTag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
@@ -82,7 +95,7 @@ private:
     friend class Component;
     friend struct TemplateBuilder;
 
-    explicit SceneObject(std::string name);
+    SceneObject(std::string name, TransformKind kind);
     Component* Attach(std::unique_ptr<Component> component, bool awaken);
 
     Transform* transform = nullptr;

@@ -43,6 +43,8 @@ void World::RunFrame(float dt) {
     world.RunList(
         WorldState::UpdateList, [](Component& c) { c.Update(); }, texts::kUpdate);
     world.RunRoutines(false);
+    world.RunHooks(FramePhase::Timelines, scaled, unscaled);
+    world.RunHooks(FramePhase::Animators, scaled, unscaled);
     world.RunHooks(FramePhase::Animation, scaled, unscaled);
     world.RunList(
         WorldState::LateUpdateList, [](Component& c) { c.LateUpdate(); }, texts::kLateUpdate);

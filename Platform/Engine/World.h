@@ -12,17 +12,21 @@ namespace engine {
 
 // The frame stages other platform modules can join, in frame order.
 enum class FramePhase {
-    Dispatch,   // after the main-thread dispatcher drained
-    FixedStep,  // after each fixed step's FixedUpdate calls (dt is the fixed step)
-    Input,      // input and UI stage dispatch, before Start and Update
-    Animation,  // after routines, before LateUpdate: timelines, tweens, audio clocks
+    Dispatch,  // after the main-thread dispatcher drained
+    FixedStep, // after each fixed step's FixedUpdate calls (dt is the fixed step)
+    Input,     // input and UI stage dispatch, before Start and Update
+    // The animation phase, after routines and before LateUpdate, in three fixed steps:
+    Timelines,  // timelines (cut-scenes) first,
+    Animators,  // then animators, which see the parameters timelines set this frame,
+    Animation,  // then tweens and clocks (audio, video).
     Render,     // after LateUpdate: cameras, culling (before end-of-frame routines)
     EndOfFrame, // after end-of-frame routines, before deferred destroys and scene loads
 };
 
 // The single world. RunFrame runs, in order: time; the dispatcher; fixed steps; input; Start;
-// Update; routines; animation; LateUpdate; render; end-of-frame routines; deferred destroys and
-// scene loads. Tests drive frames with a chosen dt; nothing reads the wall clock.
+// Update; routines; animation (timelines, animators, tweens and clocks); LateUpdate; render;
+// end-of-frame routines; deferred destroys and scene loads. Tests drive frames with a chosen dt; nothing
+// reads the wall clock.
 class World {
 public:
     using PhaseHook = std::function<void(float dt, float unscaledDt)>;

@@ -60,6 +60,17 @@ void CacheId(lua_State* L, lua_Integer id) {
     lua_pop(L, 1);
 }
 
+void Adopt(lua_State* L, int idx, std::shared_ptr<const void> owner) {
+    if (auto* holder = dynamic_cast<ObjectHolder*>(ToHolder(L, idx)); holder && !holder->owner) {
+        holder->owner = std::move(owner);
+    }
+}
+
+std::shared_ptr<const void> OwnerAt(lua_State* L, int idx) {
+    auto* holder = dynamic_cast<ObjectHolder*>(ToHolder(L, idx));
+    return holder ? holder->owner : nullptr;
+}
+
 int SweepCache(lua_State* L) {
     lua_rawgetp(L, LUA_REGISTRYINDEX, &kCacheTag);
     int cache = lua_gettop(L);

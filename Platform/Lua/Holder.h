@@ -7,6 +7,7 @@
 
 #include <lua5.4/lua.hpp>
 
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -39,13 +40,29 @@ template <class T> struct OwnedHolder final : Holder {
 };
 
 // Engine objects: a weak handle, so the userdata turns into a dead handle when the object is destroyed.
+// A loose object in shared ownership (a material, a mesh) is also kept alive by its userdata.
 struct ObjectHolder final : Holder {
-    ObjectHolder(const ClassInfo* info, void* object, engine::Object* base)
-        : Holder(info), object(object), ref(base) {}
+    ObjectHolder(const ClassInfo* info, void* object, engine::Object* base, std::shared_ptr<const void> owner)
+        : Holder(info), object(object), ref(base), owner(std::move(owner)) {}
     void* Get() const override { return ref.Get() ? object : nullptr; }
     void* object;
     engine::Ref<engine::Object> ref;
+    std::shared_ptr<const void> owner;
 };
+
+// The owner of an object made for shared ownership (std::enable_shared_from_this), or null.
+template <class T> std::shared_ptr<const void> SharedOwnerOf(T* object) {
+    if constexpr (requires { object->weak_from_this(); }) {
+        return object->weak_from_this().lock();
+    } else {
+        return nullptr;
+    }
+}
+
+// Makes the userdata at idx a co-owner of its object when it is not one yet.
+void Adopt(lua_State* L, int idx, std::shared_ptr<const void> owner);
+// The co-owner kept by the userdata at idx, or null.
+std::shared_ptr<const void> OwnerAt(lua_State* L, int idx);
 
 // Returns the holder at idx, or null when the value there is not one of ours.
 Holder* ToHolder(lua_State* L, int idx);

@@ -26,6 +26,7 @@ inline constexpr const char* kWrongCount = "wrong number of arguments (%d given,
 inline constexpr const char* kNoOverload = "no overload of %s takes these arguments";
 inline constexpr const char* kArgument = "bad argument #%d (%s expected, got %s)";
 inline constexpr const char* kNoInteger = "bad argument #%d (number has no integer representation)";
+inline constexpr const char* kNotShared = "bad argument #%d (the object is not in shared ownership)";
 inline constexpr const char* kOutOfRange = "bad argument #%d (value out of range for %s)";
 inline constexpr const char* kUnknownException = "unknown native exception";
 inline constexpr const char* kResultMismatch = "Lua result is not a %s";

@@ -69,7 +69,8 @@ template <class T, class = void> struct Value {
             if (detail::PushCachedId(L, id, info)) {
                 return;
             }
-            detail::NewHolder<detail::ObjectHolder>(L, info, raw, static_cast<engine::Object*>(object));
+            detail::NewHolder<detail::ObjectHolder>(L, info, raw, static_cast<engine::Object*>(object),
+                                                    detail::SharedOwnerOf(object));
             detail::CacheId(L, id);
         } else {
             if (detail::PushCached(L, raw, info)) {

@@ -53,7 +53,12 @@ struct Inputs {
     const InputFile& old;
     const InputFile& patch;
     const PatchHeader& header;
+    const Limits& limits;
 };
+
+bool Stopped(const Inputs& in) {
+    return in.limits.stop && in.limits.stop->load();
+}
 
 std::string ReadEntry(BzipReader& control, ControlEntry& entry) {
     unsigned char bytes[kEntrySize];
@@ -79,6 +84,9 @@ std::string CheckControls(const Inputs& in) {
                        texts::kControlName);
     ControlChecker checker(in.old.size, in.header.newSize);
     while (!checker.Complete()) {
+        if (Stopped(in)) {
+            return std::string(texts::kStopped);
+        }
         ControlEntry entry;
         std::string failure = ReadEntry(control, entry);
         if (failure.empty()) {
@@ -117,6 +125,9 @@ std::string ReadOld(const Inputs& in, std::int64_t position, char* dst, std::siz
 std::string AddDiff(const Inputs& in, BlockStream& diff, std::vector<char>& oldBytes,
                     std::int64_t oldPosition, std::int64_t length, TempOutput& out) {
     while (length > 0) {
+        if (Stopped(in)) {
+            return std::string(texts::kStopped);
+        }
         const std::span<char> room = out.Room();
         const auto want = static_cast<std::size_t>(std::min<std::int64_t>(length, room.size()));
         const std::span<const char> added = diff.Next(std::min(want, oldBytes.size()));
@@ -138,8 +149,11 @@ std::string AddDiff(const Inputs& in, BlockStream& diff, std::vector<char>& oldB
     return {};
 }
 
-std::string CopyExtra(BlockStream& extra, std::int64_t length, TempOutput& out) {
+std::string CopyExtra(const Inputs& in, BlockStream& extra, std::int64_t length, TempOutput& out) {
     while (length > 0) {
+        if (Stopped(in)) {
+            return std::string(texts::kStopped);
+        }
         const std::span<char> room = out.Room();
         const auto want = static_cast<std::size_t>(std::min<std::int64_t>(length, room.size()));
         const std::span<const char> copied = extra.Next(want);
@@ -159,6 +173,9 @@ std::string Apply(const Inputs& in, BlockStream& diff, BlockStream& extra, TempO
     ControlChecker checker(in.old.size, in.header.newSize);
     std::vector<char> oldBytes(kOldBufferSize);
     while (!checker.Complete()) {
+        if (Stopped(in)) {
+            return std::string(texts::kStopped);
+        }
         ControlEntry entry;
         std::string failure = ReadEntry(control, entry);
         const std::int64_t oldPosition = checker.OldPosition();
@@ -169,7 +186,7 @@ std::string Apply(const Inputs& in, BlockStream& diff, BlockStream& extra, TempO
             failure = AddDiff(in, diff, oldBytes, oldPosition, entry.diffLength, out);
         }
         if (failure.empty()) {
-            failure = CopyExtra(extra, entry.extraLength, out);
+            failure = CopyExtra(in, extra, entry.extraLength, out);
         }
         if (failure.empty()) {
             failure = out.Error();
@@ -187,7 +204,8 @@ std::string Apply(const Inputs& in, BlockStream& diff, BlockStream& extra, TempO
     return out.Commit();
 }
 
-std::string Run(const std::string& oldfile, const std::string& newfile, const std::string& patchfile) {
+std::string Run(const std::string& oldfile, const std::string& newfile, const std::string& patchfile,
+                const Limits& limits) {
     InputFile old;
     InputFile patch;
     std::string failure = old.Open(oldfile, texts::kOpenOld);
@@ -207,7 +225,10 @@ std::string Run(const std::string& oldfile, const std::string& newfile, const st
     if (!failure.empty()) {
         return failure;
     }
-    const Inputs in{oldfile, patchfile, old, patch, header};
+    if (header.newSize > limits.maxNewSize) {
+        return fmt::format(texts::kNewSizeTooLarge, header.newSize, limits.maxNewSize);
+    }
+    const Inputs in{oldfile, patchfile, old, patch, header, limits};
     // Both data blocks decode ahead on their own threads while the controls are checked and applied.
     BlockStream diff(patch.fd, patchfile, header.diffOffset, header.diffLength, texts::kDiffName);
     BlockStream extra(patch.fd, patchfile, header.extraOffset, header.extraLength, texts::kExtraName);
@@ -227,9 +248,10 @@ std::string Run(const std::string& oldfile, const std::string& newfile, const st
 
 } // namespace
 
-std::string bspath(const std::string& oldfile, const std::string& newfile, const std::string& patchfile) {
+std::string bspath(const std::string& oldfile, const std::string& newfile, const std::string& patchfile,
+                   const Limits& limits) {
     try {
-        return Run(oldfile, newfile, patchfile);
+        return Run(oldfile, newfile, patchfile, limits);
     } catch (const std::exception& e) {
         return fmt::format(texts::kSystem, newfile, e.what());
     }

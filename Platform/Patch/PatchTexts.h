@@ -19,6 +19,9 @@ inline constexpr std::string_view kWriteTemp = "cannot write temporary file {}: 
 inline constexpr std::string_view kNothingWritten = "nothing written";
 inline constexpr std::string_view kRename = "cannot rename {} to {}: {}";
 inline constexpr std::string_view kSystem = "patching {} failed: {}";
+inline constexpr std::string_view kStopped = "patching stopped";
+inline constexpr std::string_view kNewSizeTooLarge =
+    "patch announces a new file of {} bytes, more than the allowed {}";
 
 inline constexpr std::string_view kHeaderTruncated = "patch is truncated: {} bytes, a header needs 32";
 inline constexpr std::string_view kBadMagic = "not a bsdiff 4 patch: bad magic";

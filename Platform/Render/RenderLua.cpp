@@ -30,4 +30,11 @@ void BindColor32(lua::Environment& environment) {
         .Field("a", &Color32::a);
 }
 
+void BindRenderObjects(lua::Environment& environment) {
+    for (auto bind :
+         {BindTextures, BindMaterials, BindMeshes, BindRenderers, BindLights, BindParticleSystems}) {
+        bind(environment);
+    }
+}
+
 } // namespace render

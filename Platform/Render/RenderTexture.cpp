@@ -52,6 +52,7 @@ glm::vec4 RenderTexture::Store(glm::vec4 color) const {
     case RenderTextureFormat::RGB111110Float:
         return {std::max(color.r, 0.0f), std::max(color.g, 0.0f), std::max(color.b, 0.0f), 1.0f};
     case RenderTextureFormat::ARGBHalf:
+    case RenderTextureFormat::DefaultHDR:
     case RenderTextureFormat::ARGBFloat:
         return color;
     }

@@ -14,6 +14,7 @@ enum class RenderTextureFormat {
     ARGBFloat,
     RGB111110Float, // packed float colour: red 11, green 11, blue 10 bits, no alpha
     R8,
+    DefaultHDR, // the platform's usual high-dynamic-range format (half floats here)
 };
 
 enum class RenderTextureReadWrite { Default, Linear, sRGB };

@@ -155,6 +155,18 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> data, bool markNonReadab
     return true;
 }
 
+bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
+    if (!CheckReadable()) {
+        return false;
+    }
+    if (data.size() != pixels.size()) {
+        LogError(fmt::format(texts::RawDataLengthMismatch, GetName(), data.size(), pixels.size()));
+        return false;
+    }
+    pixels.assign(data.begin(), data.end());
+    return true;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     if (!CheckReadable()) {
         return {};

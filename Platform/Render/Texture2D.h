@@ -44,6 +44,11 @@ public:
     // it. False, with the texture unchanged, when the bytes are not a picture it can decode.
     bool LoadImage(std::span<const std::uint8_t> data, bool markNonReadable = false);
 
+    // Replaces the CPU copy with bytes in the texture's format and layout (no lower mip levels).
+    // False, with an error logged and nothing changed, unless the length is exactly
+    // width x height x the format's bytes per pixel. Call Apply to upload them.
+    bool LoadRawTextureData(std::span<const std::uint8_t> data);
+
     // PNG bytes of the CPU copy; empty (and an error logged) when it cannot be encoded.
     std::vector<std::uint8_t> EncodeToPNG() const;
 

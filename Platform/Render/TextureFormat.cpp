@@ -2,7 +2,10 @@
 
 #include "Platform/Render/Color32.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include <cstring>
+#include <set>
 
 namespace render {
 
@@ -11,11 +14,15 @@ std::size_t BytesPerPixel(TextureFormat format) {
     case TextureFormat::Alpha8:
     case TextureFormat::R8:
         return 1;
+    case TextureFormat::RG16:
+        return 2;
     case TextureFormat::RGB24:
         return 3;
     case TextureFormat::RGBA32:
     case TextureFormat::ARGB32:
         return 4;
+    case TextureFormat::RGBAHalf:
+        return 8;
     case TextureFormat::RGBAFloat:
         return 16;
     }
@@ -28,6 +35,12 @@ void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel) {
         std::memcpy(texel, channels, sizeof(channels));
         return;
     }
+    if (format == TextureFormat::RGBAHalf) {
+        const std::uint16_t channels[4] = {glm::packHalf1x16(color.r), glm::packHalf1x16(color.g),
+                                           glm::packHalf1x16(color.b), glm::packHalf1x16(color.a)};
+        std::memcpy(texel, channels, sizeof(channels));
+        return;
+    }
     const Color32 c = ToColor32(color);
     switch (format) {
     case TextureFormat::Alpha8:
@@ -35,6 +48,10 @@ void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel) {
         break;
     case TextureFormat::R8:
         texel[0] = c.r;
+        break;
+    case TextureFormat::RG16:
+        texel[0] = c.r;
+        texel[1] = c.g;
         break;
     case TextureFormat::RGB24:
         texel[0] = c.r;
@@ -54,6 +71,7 @@ void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel) {
         texel[3] = c.b;
         break;
     case TextureFormat::RGBAFloat:
+    case TextureFormat::RGBAHalf:
         break;
     }
 }
@@ -65,6 +83,8 @@ glm::vec4 DecodeTexel(TextureFormat format, const std::uint8_t* texel) {
         return {1.0f, 1.0f, 1.0f, texel[0] * scale};
     case TextureFormat::R8:
         return {texel[0] * scale, 0.0f, 0.0f, 1.0f};
+    case TextureFormat::RG16:
+        return {texel[0] * scale, texel[1] * scale, 0.0f, 1.0f};
     case TextureFormat::RGB24:
         return {texel[0] * scale, texel[1] * scale, texel[2] * scale, 1.0f};
     case TextureFormat::RGBA32:
@@ -76,8 +96,33 @@ glm::vec4 DecodeTexel(TextureFormat format, const std::uint8_t* texel) {
         std::memcpy(channels, texel, sizeof(channels));
         return {channels[0], channels[1], channels[2], channels[3]};
     }
+    case TextureFormat::RGBAHalf: {
+        std::uint16_t channels[4];
+        std::memcpy(channels, texel, sizeof(channels));
+        return {glm::unpackHalf1x16(channels[0]), glm::unpackHalf1x16(channels[1]),
+                glm::unpackHalf1x16(channels[2]), glm::unpackHalf1x16(channels[3])};
+    }
     }
     return {};
+}
+
+namespace {
+std::set<TextureFormat>& UnsupportedFormats() {
+    static std::set<TextureFormat> formats;
+    return formats;
+}
+} // namespace
+
+bool SupportsTextureFormat(TextureFormat format) {
+    return !UnsupportedFormats().contains(format);
+}
+
+void SetTextureFormatSupported(TextureFormat format, bool supported) {
+    if (supported) {
+        UnsupportedFormats().erase(format);
+    } else {
+        UnsupportedFormats().insert(format);
+    }
 }
 
 } // namespace render

@@ -14,6 +14,8 @@ enum class TextureFormat {
     RGBA32,    // bytes r, g, b, a
     ARGB32,    // bytes a, r, g, b
     RGBAFloat, // four 32-bit floats
+    RG16,      // red and green, 8 bits each; reads back as (r, g, 0, 1)
+    RGBAHalf,  // four 16-bit floats
 };
 
 std::size_t BytesPerPixel(TextureFormat format);
@@ -21,5 +23,9 @@ std::size_t BytesPerPixel(TextureFormat format);
 // One texel in the format's memory layout; 8-bit channels are clamped and rounded.
 void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel);
 glm::vec4 DecodeTexel(TextureFormat format, const std::uint8_t* texel);
+
+// Whether the device can sample the format; every format until a test or start-up says otherwise.
+bool SupportsTextureFormat(TextureFormat format);
+void SetTextureFormatSupported(TextureFormat format, bool supported);
 
 } // namespace render

@@ -44,6 +44,8 @@ GObject* GComponent::AddChildAt(std::shared_ptr<GObject> child, int index) {
     child->parent = this;
     GObject* added = child.get();
     children.insert(children.begin() + index, std::move(child));
+    if (IsOnStage())
+        added->SetOnStage(true);
     return added;
 }
 
@@ -61,6 +63,7 @@ std::shared_ptr<GObject> GComponent::RemoveChildAt(int index, bool dispose) {
     std::shared_ptr<GObject> child = std::move(children[index]);
     children.erase(children.begin() + index);
     child->parent = nullptr;
+    child->SetOnStage(false);
     if (dispose)
         child->Dispose();
     return child;
@@ -98,12 +101,72 @@ void GComponent::SetChildIndex(GObject* child, int index) {
         std::rotate(children.begin() + to, children.begin() + from, children.begin() + from + 1);
 }
 
+namespace {
+template <class T> T* Named(const std::vector<std::unique_ptr<T>>& list, std::string_view name) {
+    auto found =
+        std::find_if(list.begin(), list.end(), [name](const auto& each) { return each->GetName() == name; });
+    return found == list.end() ? nullptr : found->get();
+}
+
+template <class T> T* Replace(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> added) {
+    T* result = added.get();
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const auto& each) { return each->GetName() == added->GetName(); });
+    if (found == list.end())
+        list.push_back(std::move(added));
+    else
+        *found = std::move(added);
+    return result;
+}
+} // namespace
+
+Controller* GComponent::AddController(std::string name, std::vector<std::string> pages) {
+    return Replace(controllers, std::make_unique<Controller>(std::move(name), std::move(pages)));
+}
+
+Controller* GComponent::GetController(std::string_view name) const {
+    return Named(controllers, name);
+}
+
+Transition* GComponent::AddTransition(std::string name, std::vector<TransitionItem> items) {
+    return Replace(transitions, std::make_unique<Transition>(*this, std::move(name), std::move(items)));
+}
+
+Transition* GComponent::GetTransition(std::string_view name) const {
+    return Named(transitions, name);
+}
+
 void GComponent::Dispose() {
     if (IsDisposed())
         return;
     const auto keepAlive = weak_from_this().lock();
+    transitions.clear();
     RemoveChildren(true);
     GObject::Dispose();
+}
+
+GObject* GComponent::HitTest(glm::vec2 localPoint) {
+    if (!IsVisible() || !IsTouchable())
+        return nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (GObject* hit = (*it)->HitTest((*it)->ParentToLocal(localPoint)))
+            return hit;
+    }
+    return opaque && ContainsLocal(localPoint) ? this : nullptr;
+}
+
+void GComponent::SetOnStage(bool value) {
+    if (IsOnStage() == value)
+        return;
+    GObject::SetOnStage(value);
+    // A listener may have moved this component again, or changed the children.
+    if (IsOnStage() != value)
+        return;
+    const auto snapshot = children;
+    for (const auto& child : snapshot) {
+        if (child->parent == this)
+            child->SetOnStage(value);
+    }
 }
 
 bool GComponent::IsSelfOrAncestor(const GObject* object) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Platform/UI/Controller.h"
 #include "Platform/UI/GObject.h"
+#include "Platform/UI/Transition.h"
 
 #include <memory>
 #include <string_view>
@@ -33,13 +35,31 @@ public:
     int NumChildren() const { return static_cast<int>(children.size()); }
     const std::vector<std::shared_ptr<GObject>>& GetChildren() const { return children; }
 
-    // Disposes the children first.
+    // Named controllers and transitions; adding one under a name in use replaces it.
+    Controller* AddController(std::string name, std::vector<std::string> pages);
+    Controller* GetController(std::string_view name) const;
+    Transition* AddTransition(std::string name, std::vector<TransitionItem> items);
+    Transition* GetTransition(std::string_view name) const;
+
+    // Disposes the children first and stops the transitions.
     void Dispose() override;
+
+    // The topmost child under the point, else this component when it is opaque and the point is
+    // inside it.
+    GObject* HitTest(glm::vec2 localPoint) override;
+    bool IsOpaque() const { return opaque; }
+    void SetOpaque(bool value) { opaque = value; }
+
+protected:
+    void SetOnStage(bool value) override;
 
 private:
     bool IsSelfOrAncestor(const GObject* object) const;
 
     std::vector<std::shared_ptr<GObject>> children;
+    std::vector<std::unique_ptr<Controller>> controllers;
+    std::vector<std::unique_ptr<Transition>> transitions;
+    bool opaque = false;
 };
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include "Platform/UI/GObject.h"
 #include "Platform/UI/TextureRegion.h"
 
+#include <glm/vec4.hpp>
+
 namespace ui {
 
 // A UI object that shows a texture or a sprite.
@@ -17,8 +19,13 @@ public:
     // Sizes the image to what it shows; nothing without a texture.
     void SetNativeSize();
 
+    // The tint multiplied into what it shows (r, g, b, a); white by default.
+    glm::vec4 GetColor() const { return color; }
+    void SetColor(const glm::vec4& value) { color = value; }
+
 private:
     TextureRegion region;
+    glm::vec4 color{1.0f};
 };
 
 } // namespace ui

@@ -1,12 +1,8 @@
 #include "Platform/UI/GObject.h"
 
-#include "Platform/Engine/LogSink.h"
 #include "Platform/UI/GComponent.h"
 #include "Platform/UI/UITexts.h"
 
-#include <fmt/format.h>
-
-#include <exception>
 #include <vector>
 
 namespace ui {
@@ -15,11 +11,6 @@ namespace {
 // The inverse of a zero scale collapses the axis onto the pivot.
 float Unscale(float offset, float factor) {
     return factor == 0.0f ? 0.0f : offset / factor;
-}
-
-void LogListenerFailure(const std::string& type, const GObject& object, std::string_view reason) {
-    engine::LogSink::Write(engine::LogType::Error, fmt::format(fmt::runtime(texts::ErrListenerFailed), type,
-                                                               object.GetName(), reason));
 }
 
 } // namespace
@@ -75,53 +66,46 @@ void GObject::Dispose() {
     MarkDisposed();
 }
 
+void GObject::Attach(std::shared_ptr<engine::Object> attachment) {
+    if (attachment && !IsDisposed())
+        attachments.push_back(std::move(attachment));
+}
+
+void GObject::Detach(const engine::Object* attachment) {
+    std::erase_if(attachments, [attachment](const auto& each) { return each.get() == attachment; });
+}
+
 void GObject::MarkDisposed() {
-    listeners.Clear();
+    RemoveEventListeners();
+    auto attached = std::move(attachments);
+    attachments.clear();
+    for (const auto& each : attached)
+        engine::Object::DestroyImmediate(each.get());
     MarkDestroying();
     MarkDestroyed();
 }
 
-GObject::ListenerId GObject::AddEventListener(const std::string& type, Listener listener) {
-    return listeners.Add(type, std::move(listener));
+GObject* GObject::HitTest(glm::vec2 localPoint) {
+    return visible && touchable && ContainsLocal(localPoint) ? this : nullptr;
 }
 
-bool GObject::RemoveEventListener(const std::string& type, ListenerId id) {
-    return listeners.Remove(type, id);
+bool GObject::ContainsLocal(glm::vec2 localPoint) const {
+    return localPoint.x >= 0.0f && localPoint.y >= 0.0f && localPoint.x < size.x && localPoint.y < size.y;
 }
 
-void GObject::RemoveEventListeners(const std::string& type) {
-    listeners.RemoveAll(type);
-}
-
-void GObject::RemoveEventListeners() {
-    listeners.Clear();
-}
-
-bool GObject::HasEventListeners(const std::string& type) const {
-    return listeners.Has(type);
-}
-
-bool GObject::DispatchEvent(const std::string& type, std::any data) {
-    if (IsDisposed())
-        return false;
-    const auto keepAlive = weak_from_this().lock();
-    EventContext context{this, type, std::move(data)};
-    bool ran = false;
-    for (const auto& entry : listeners.Snapshot(type)) {
-        if (IsDisposed())
-            break;
-        if (!listeners.Contains(type, entry.id))
-            continue;
-        ran = true;
-        try {
-            (*entry.callback)(context);
-        } catch (const std::exception& e) {
-            LogListenerFailure(type, *this, e.what());
-        } catch (...) {
-            LogListenerFailure(type, *this, texts::UnknownFailure);
-        }
+bool GObject::IsSelfOrDescendantOf(const GObject* ancestor) const {
+    for (const GObject* object = this; object; object = object->parent) {
+        if (object == ancestor)
+            return true;
     }
-    return ran;
+    return false;
+}
+
+void GObject::SetOnStage(bool value) {
+    if (onStage == value)
+        return;
+    onStage = value;
+    DispatchEvent(std::string(value ? texts::EventAddedToStage : texts::EventRemovedFromStage));
 }
 
 } // namespace ui

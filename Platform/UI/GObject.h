@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Platform/Engine/Object.h"
-#include "Platform/UI/ListenerTable.h"
+#include "Platform/UI/EventDispatcher.h"
 
 #include <glm/vec2.hpp>
 
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -16,8 +17,10 @@ class GComponent;
 // A UI object. Its local space has the origin at its top-left corner with y growing downwards;
 // (x, y) is that corner in the parent's space. Scale applies around the pivot, which is given as a
 // fraction of the size. The id is the engine instance id. Objects are held by shared pointers: a
-// component holds its children. Names are empty until given.
-class GObject : public engine::Object, public std::enable_shared_from_this<GObject> {
+// component holds its children. Names are empty until given. An object is on the stage while the
+// stage's root is among its ancestors; it is told so by the added-to-stage and removed-from-stage
+// events.
+class GObject : public engine::Object, public EventDispatcher, public std::enable_shared_from_this<GObject> {
 public:
     GObject();
     ~GObject() override;
@@ -52,6 +55,19 @@ public:
     bool GetIgnoreFlipPosition() const { return ignoreFlipPosition; }
     void SetIgnoreFlipPosition(bool value) { ignoreFlipPosition = value; }
 
+    // A text the scripts attach (a marker that the scene camera reads, for instance).
+    const std::string& GetData() const { return data; }
+    void SetData(std::string value) { data = std::move(value); }
+
+    bool IsOnStage() const { return onStage; }
+
+    // The object a touch at this local point lands on: this object when the point is inside its
+    // rectangle, or null; nothing while invisible or untouchable.
+    virtual GObject* HitTest(glm::vec2 localPoint);
+    bool ContainsLocal(glm::vec2 localPoint) const;
+    // True for this object and its descendants.
+    bool IsSelfOrDescendantOf(const GObject* ancestor) const;
+
     GComponent* GetParent() const { return parent; }
     void RemoveFromParent();
 
@@ -63,29 +79,28 @@ public:
     glm::vec2 LocalToGlobal(glm::vec2 point) const;
     glm::vec2 GlobalToLocal(glm::vec2 point) const;
 
+    // Things that live as long as this object (its gestures): destroyed when it is disposed.
+    void Attach(std::shared_ptr<engine::Object> attachment);
+    void Detach(const engine::Object* attachment);
+
     // Takes the object out of its parent, drops its listeners and marks it destroyed. Idempotent.
     virtual void Dispose();
     bool IsDisposed() const { return IsDestroyed(); }
 
-    using ListenerId = ListenerTable::ListenerId;
-    using Listener = ListenerTable::Callback;
-    ListenerId AddEventListener(const std::string& type, Listener listener);
-    bool RemoveEventListener(const std::string& type, ListenerId id);
-    void RemoveEventListeners(const std::string& type);
-    void RemoveEventListeners();
-    bool HasEventListeners(const std::string& type) const;
-    // Calls the listeners of the event in order; true when at least one ran. A listener may add or
-    // remove listeners or dispose the object: removed listeners are skipped, added ones wait for the
-    // next dispatch, and nothing runs after a dispose. A listener's failure is logged.
-    bool DispatchEvent(const std::string& type, std::any data = {});
-
 protected:
+    bool CanDispatch() const override { return !IsDisposed(); }
+    std::string DispatcherName() const override { return GetName(); }
+    std::shared_ptr<const void> KeepAlive() override { return weak_from_this().lock(); }
+    // Sets the flag on this object and its descendants, telling each one that changes.
+    virtual void SetOnStage(bool value);
+
     void RequestDestroy() override { Dispose(); }
     void DestroyNow() override { Dispose(); }
     void MarkDisposed();
 
 private:
     friend class GComponent;
+    friend class Stage;
 
     GComponent* parent = nullptr;
     glm::vec2 position{0.0f, 0.0f};
@@ -96,7 +111,9 @@ private:
     bool visible = true;
     bool touchable = true;
     bool ignoreFlipPosition = false;
-    ListenerTable listeners;
+    bool onStage = false;
+    std::string data;
+    std::vector<std::shared_ptr<engine::Object>> attachments;
 };
 
 } // namespace ui

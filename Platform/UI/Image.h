@@ -3,6 +3,8 @@
 #include "Platform/UI/DisplayObject.h"
 #include "Platform/UI/TextureRegion.h"
 
+#include <glm/vec4.hpp>
+
 namespace ui {
 
 // A display object that draws a texture, for instance a render texture a video plays into.
@@ -15,8 +17,13 @@ public:
     // Also drops the texture.
     void Dispose() override;
 
+    // The tint multiplied into what it shows (r, g, b, a); white by default.
+    glm::vec4 GetColor() const { return color; }
+    void SetColor(const glm::vec4& value) { color = value; }
+
 private:
     TextureRegion region;
+    glm::vec4 color{1.0f};
 };
 
 } // namespace ui

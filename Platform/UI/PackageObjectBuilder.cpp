@@ -1,9 +1,11 @@
 #include "Platform/UI/PackageObjectBuilder.h"
 
 #include "Platform/Engine/LogSink.h"
+#include "Platform/UI/GButton.h"
 #include "Platform/UI/GComponent.h"
 #include "Platform/UI/GGraph.h"
 #include "Platform/UI/GImage.h"
+#include "Platform/UI/GList.h"
 #include "Platform/UI/GLoader.h"
 #include "Platform/UI/PackageLimits.h"
 #include "Platform/UI/UIPackage.h"
@@ -57,6 +59,56 @@ void ApplyFields(GObject& object, const json& node) {
     object.SetAlpha(Number(node, texts::KeyAlpha, object.GetAlpha()));
     object.SetVisible(Flag(node, texts::KeyVisible, object.IsVisible()));
     object.SetTouchable(Flag(node, texts::KeyTouchable, object.IsTouchable()));
+    if (auto* button = dynamic_cast<GButton*>(&object); button && node.contains(texts::KeyTitle))
+        button->SetTitle(Text(node, texts::KeyTitle));
+}
+
+std::shared_ptr<GComponent> MakeComponent(const json& node) {
+    const std::string control = Text(node, texts::KeyControl);
+    if (control == texts::ControlButton)
+        return std::make_shared<GButton>();
+    if (control == texts::ControlList)
+        return std::make_shared<GList>();
+    return std::make_shared<GComponent>();
+}
+
+TransitionItem::Property PropertyOf(const std::string& name) {
+    if (name == texts::PropertyX)
+        return TransitionItem::Property::X;
+    if (name == texts::PropertyY)
+        return TransitionItem::Property::Y;
+    return TransitionItem::Property::Alpha;
+}
+
+// Controllers and transitions, once the children they address exist.
+void ApplyStates(GComponent& component, const json& node) {
+    auto controllers = node.find(texts::KeyControllers);
+    if (controllers != node.end() && controllers->is_array()) {
+        for (const json& each : *controllers) {
+            std::vector<std::string> pages;
+            for (const json& page : each.value(std::string(texts::KeyPages), json::array()))
+                pages.push_back(page.is_string() ? page.get<std::string>() : std::string());
+            Controller* controller = component.AddController(Text(each, texts::KeyName), std::move(pages));
+            controller->SetSelectedIndex(static_cast<int>(Number(each, texts::KeySelected, 0.0f)));
+        }
+    }
+    auto transitions = node.find(texts::KeyTransitions);
+    if (transitions == node.end() || !transitions->is_array())
+        return;
+    for (const json& each : *transitions) {
+        std::vector<TransitionItem> items;
+        for (const json& entry : each.value(std::string(texts::KeyItems), json::array())) {
+            TransitionItem item;
+            item.target = Text(entry, texts::KeyTarget);
+            item.property = PropertyOf(Text(entry, texts::KeyProperty));
+            item.from = Number(entry, texts::KeyFrom, 0.0f);
+            item.to = Number(entry, texts::KeyTo, 0.0f);
+            item.duration = Number(entry, texts::KeyDuration, 0.0f);
+            item.delay = Number(entry, texts::KeyDelay, 0.0f);
+            items.push_back(std::move(item));
+        }
+        component.AddTransition(Text(each, texts::KeyName), std::move(items));
+    }
 }
 
 class Builder {
@@ -77,9 +129,10 @@ public:
             LogError(texts::ErrNestingTooDeep, item.name, MaxComponentNesting);
             return nullptr;
         }
-        auto component = std::make_shared<GComponent>();
+        auto component = MakeComponent(item.description);
         ApplyFields(*component, item.description);
         AddChildren(*component, package, item.description, depth);
+        ApplyStates(*component, item.description);
         return component;
     }
 
@@ -133,8 +186,9 @@ private:
         }
         const std::string source = Text(node, texts::KeySrc);
         if (source.empty()) {
-            auto component = std::make_shared<GComponent>();
+            auto component = MakeComponent(node);
             AddChildren(*component, package, node, depth);
+            ApplyStates(*component, node);
             return component;
         }
         const auto [owner, item] = Resolve(package, source);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -26,7 +27,8 @@ bool CheckFields(const json& node, const std::string& owner, std::string& error)
     const std::array numbers = {texts::KeyX, texts::KeyY, texts::KeyWidth, texts::KeyHeight, texts::KeyAlpha};
     const std::array pairs = {texts::KeyPivot, texts::KeyScale};
     const std::array flags = {texts::KeyVisible, texts::KeyTouchable};
-    const std::array strings = {texts::KeyName, texts::KeySrc, texts::KeyUrl};
+    const std::array strings = {texts::KeyName, texts::KeySrc, texts::KeyUrl, texts::KeyControl,
+                                texts::KeyTitle};
     auto bad = [&](std::string_view key) {
         error = fmt::format(fmt::runtime(texts::DetailBadField), key, owner);
         return false;
@@ -43,6 +45,67 @@ bool CheckFields(const json& node, const std::string& owner, std::string& error)
     for (auto key : strings)
         if (node.contains(key) && !node[Key(key)].is_string())
             return bad(key);
+    return true;
+}
+
+bool IsText(const json& node, std::string_view key, bool required) {
+    auto found = node.find(key);
+    return found == node.end() ? !required
+                               : found->is_string() && (!required || !found->get<std::string>().empty());
+}
+
+bool IsNumber(const json& node, std::string_view key) {
+    auto found = node.find(key);
+    return found == node.end() || found->is_number();
+}
+
+bool IsController(const json& node) {
+    if (!node.is_object() || !IsText(node, texts::KeyName, true) || !IsNumber(node, texts::KeySelected))
+        return false;
+    auto pages = node.find(texts::KeyPages);
+    return pages != node.end() && pages->is_array() &&
+           std::all_of(pages->begin(), pages->end(), [](const json& page) { return page.is_string(); });
+}
+
+bool IsTransitionItem(const json& node) {
+    if (!node.is_object() || !IsText(node, texts::KeyTarget, false))
+        return false;
+    auto property = node.find(texts::KeyProperty);
+    if (property == node.end() || !property->is_string())
+        return false;
+    const std::string name = property->get<std::string>();
+    if (name != texts::PropertyAlpha && name != texts::PropertyX && name != texts::PropertyY)
+        return false;
+    const std::array numbers = {texts::KeyFrom, texts::KeyTo, texts::KeyDuration, texts::KeyDelay};
+    return std::all_of(numbers.begin(), numbers.end(), [&](auto key) { return IsNumber(node, key); });
+}
+
+bool IsTransition(const json& node) {
+    if (!node.is_object() || !IsText(node, texts::KeyName, true))
+        return false;
+    auto items = node.find(texts::KeyItems);
+    return items != node.end() && items->is_array() &&
+           std::all_of(items->begin(), items->end(), IsTransitionItem);
+}
+
+// A component's control kind, controllers and transitions.
+bool CheckComponent(const json& node, const std::string& owner, std::string& error) {
+    auto control = node.find(texts::KeyControl);
+    if (control != node.end()) {
+        const std::string kind = control->get<std::string>();
+        if (kind != texts::ControlButton && kind != texts::ControlList) {
+            error = fmt::format(fmt::runtime(texts::DetailBadControl), owner, kind);
+            return false;
+        }
+    }
+    auto check = [&](std::string_view key, bool (*valid)(const json&)) {
+        auto list = node.find(key);
+        return list == node.end() || (list->is_array() && std::all_of(list->begin(), list->end(), valid));
+    };
+    if (!check(texts::KeyControllers, IsController) || !check(texts::KeyTransitions, IsTransition)) {
+        error = fmt::format(fmt::runtime(texts::DetailBadState), owner);
+        return false;
+    }
     return true;
 }
 
@@ -69,6 +132,8 @@ bool CheckChildren(const json& node, const std::string& owner, int depth, std::s
             return false;
         }
         if (!CheckFields(child, owner, error))
+            return false;
+        if (type == texts::TypeComponent && !CheckComponent(child, owner, error))
             return false;
         if (child.contains(texts::KeyChildren) && type != texts::TypeComponent) {
             error = fmt::format(fmt::runtime(texts::DetailBadChild), owner);
@@ -151,7 +216,8 @@ bool ReadItem(const json& node, PackageItem& item, std::string& error) {
         return true;
     case PackageItemType::Component:
         item.description = node;
-        return CheckFields(node, item.name, error) && CheckChildren(node, item.name, 0, error);
+        return CheckFields(node, item.name, error) && CheckComponent(node, item.name, error) &&
+               CheckChildren(node, item.name, 0, error);
     }
     return false;
 }

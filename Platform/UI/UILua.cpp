@@ -5,6 +5,7 @@
 #include "Platform/UI/GComponent.h"
 #include "Platform/UI/GGraph.h"
 #include "Platform/UI/GRoot.h"
+#include "Platform/UI/UILuaSupport.h"
 
 #include <glm/vec2.hpp>
 
@@ -20,16 +21,32 @@ constexpr const char* kGRoot = "GRoot";
 
 void BindUI(lua::Environment& environment) {
     lua_State* L = environment.State();
-    lua::Class<GObject, engine::Object>(L, kGObject)
+    BindUIEvents(environment);
+    lua::Class<GObject, engine::Object> object(L, kGObject);
+    WithListeners(object)
         .Property(
             "position", &GObject::GetPosition,
             [](GObject& object, const glm::vec2& position) { object.SetPosition(position.x, position.y); })
         .Property("size", &GObject::GetSize,
                   [](GObject& object, const glm::vec2& size) { object.SetSize(size.x, size.y); })
-        .Property("visible", &GObject::IsVisible, &GObject::SetVisible);
-    lua::Class<GComponent, GObject>(L, kGComponent).Method("GetChild", &GComponent::GetChild);
+        .Property("visible", &GObject::IsVisible, &GObject::SetVisible)
+        .Property("touchable", &GObject::IsTouchable, &GObject::SetTouchable)
+        .Property("alpha", &GObject::GetAlpha, &GObject::SetAlpha)
+        .Property("data", &GObject::GetData, &GObject::SetData)
+        .Property("onStage", &GObject::IsOnStage)
+        .Property("parent", &GObject::GetParent);
+    lua::Class<GComponent, GObject>(L, kGComponent)
+        .Property("numChildren", &GComponent::NumChildren)
+        .Property("opaque", &GComponent::IsOpaque, &GComponent::SetOpaque)
+        .Method("GetChild", &GComponent::GetChild)
+        .Method("GetChildAt", &GComponent::GetChildAt)
+        .Method("GetController", &GComponent::GetController)
+        .Method("GetTransition", &GComponent::GetTransition);
     lua::Class<GGraph, GObject>(L, kGGraph);
     lua::Class<GRoot, GComponent>(L, kGRoot).StaticProperty("Instance", [] { return &GRoot::Instance(); });
+    BindUIStage(environment);
+    BindUIGestures(environment);
+    BindUIControls(environment);
 }
 
 } // namespace ui

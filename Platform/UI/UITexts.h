@@ -30,6 +30,25 @@ inline constexpr std::string_view KeyScale = "scale";
 inline constexpr std::string_view KeyAlpha = "alpha";
 inline constexpr std::string_view KeyVisible = "visible";
 inline constexpr std::string_view KeyTouchable = "touchable";
+inline constexpr std::string_view KeyControl = "control";
+inline constexpr std::string_view KeyTitle = "title";
+inline constexpr std::string_view KeyControllers = "controllers";
+inline constexpr std::string_view KeyPages = "pages";
+inline constexpr std::string_view KeySelected = "selected";
+inline constexpr std::string_view KeyTransitions = "transitions";
+inline constexpr std::string_view KeyTarget = "target";
+inline constexpr std::string_view KeyProperty = "property";
+inline constexpr std::string_view KeyFrom = "from";
+inline constexpr std::string_view KeyTo = "to";
+inline constexpr std::string_view KeyDuration = "duration";
+inline constexpr std::string_view KeyDelay = "delay";
+
+// Controls a component description can make, and the properties transitions animate.
+inline constexpr std::string_view ControlButton = "button";
+inline constexpr std::string_view ControlList = "list";
+inline constexpr std::string_view PropertyAlpha = "alpha";
+inline constexpr std::string_view PropertyX = "x";
+inline constexpr std::string_view PropertyY = "y";
 
 // Item and child kinds.
 inline constexpr std::string_view TypeAtlas = "atlas";
@@ -39,6 +58,43 @@ inline constexpr std::string_view TypeSkeleton = "skeleton";
 inline constexpr std::string_view TypeComponent = "component";
 inline constexpr std::string_view TypeLoader = "loader";
 inline constexpr std::string_view TypeGraph = "graph";
+
+// Events of UI objects, the stage, gestures and controls.
+inline constexpr std::string_view EventAddedToStage = "onAddedToStage";
+inline constexpr std::string_view EventRemovedFromStage = "onRemovedFromStage";
+inline constexpr std::string_view EventTouchBegin = "onTouchBegin";
+inline constexpr std::string_view EventTouchMove = "onTouchMove";
+inline constexpr std::string_view EventTouchEnd = "onTouchEnd";
+inline constexpr std::string_view EventClick = "onClick";
+inline constexpr std::string_view EventMouseWheel = "onMouseWheel";
+inline constexpr std::string_view EventSwipeBegin = "onBegin";
+inline constexpr std::string_view EventSwipeMove = "onMove";
+inline constexpr std::string_view EventSwipeEnd = "onEnd";
+inline constexpr std::string_view EventPinchBegin = "onBegin";
+inline constexpr std::string_view EventPinchAction = "onAction";
+inline constexpr std::string_view EventPinchEnd = "onEnd";
+inline constexpr std::string_view EventControllerChanged = "onChanged";
+
+// Names the stage and gestures log under.
+inline constexpr std::string_view StageName = "Stage";
+inline constexpr std::string_view SwipeGestureName = "SwipeGesture";
+inline constexpr std::string_view PinchGestureName = "PinchGesture";
+
+// Class names the scripts see.
+inline constexpr std::string_view LuaEventContext = "EventContext";
+inline constexpr std::string_view LuaStage = "Stage";
+inline constexpr std::string_view LuaGesture = "Gesture";
+inline constexpr std::string_view LuaController = "Controller";
+inline constexpr std::string_view LuaTransition = "Transition";
+inline constexpr std::string_view LuaButton = "GButton";
+inline constexpr std::string_view LuaList = "GList";
+inline constexpr std::string_view LuaWindow = "Window";
+inline constexpr std::string_view LuaImage = "GImage";
+inline constexpr std::string_view LuaPanel = "UIPanel";
+
+// Template fields of the scene panel.
+inline constexpr std::string_view FieldPackageName = "packageName";
+inline constexpr std::string_view FieldComponentName = "componentName";
 
 // Package mapping keys.
 inline constexpr std::string_view KeyPackages = "packages";
@@ -60,6 +116,8 @@ inline constexpr std::string_view ErrNestingTooDeep = "UI: component {} nests de
 inline constexpr std::string_view ErrBadUrl = "UI: {} is not a package object reference";
 inline constexpr std::string_view ErrNoBytes = "UI: no description for package {}";
 inline constexpr std::string_view ErrNotInitialized = "UI: the package manager is not initialized";
+inline constexpr std::string_view ErrTooManyItems = "UI: list {} asked for {} items, more than {}";
+inline constexpr std::string_view ErrNoHost = "a gesture needs a UI object to sit on";
 inline constexpr std::string_view WarnAssetMissing = "UI: asset {} of package {} did not load";
 
 // Parse error details.
@@ -73,6 +131,8 @@ inline constexpr std::string_view DetailNoAtlas = "image {} names no atlas item"
 inline constexpr std::string_view DetailBadRect = "image {} has a bad rect";
 inline constexpr std::string_view DetailBadChild = "a child of {} is not an object of a known type";
 inline constexpr std::string_view DetailBadField = "field {} of {} has the wrong type";
+inline constexpr std::string_view DetailBadControl = "{} names the unknown control {}";
+inline constexpr std::string_view DetailBadState = "a controller or transition of {} is not well formed";
 inline constexpr std::string_view DetailNoPackages = "no package table";
 inline constexpr std::string_view DetailBadPackage = "entry {} is not an object with a list of names";
 

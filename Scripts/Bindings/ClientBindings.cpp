@@ -1,7 +1,10 @@
 #include "Scripts/Bindings/ClientBindings.h"
 
+#include "Platform/Animation/AnimationLua.h"
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -31,16 +34,38 @@ void RegisterClientBindings() {
     registered = true;
     // The platform classes come first: the client's classes name them as bases.
     for (auto binder : {
-             lua::BindScene,      ui::BindUI,          video::BindVideo,
-             render::BindRectInt, render::BindColor32, lua::ApplicationBinding::Register,
-             BindLoggerHelper,    BindLuaManager,      BindRoutineRunner,
-             BindLuaMessenger,    BindMessageName,     BindGameUtility,
-             BindServerURL,       BindURLSetting,      BindPlatformUtil,
-             BindPhotoPicker,     BindVornikSDK,       BindAnalyticsSDK,
-             BindTranslateFunc,   BindFontManager,     BindUIWebController,
-             BindSoundManager,    BindPlaySoundParam,  BindSoundPlayer,
-             BindVideoImage,      BindGameLaunch,      BindPatchManager,
+             lua::BindScene,
+             ui::BindUI,
+             video::BindVideo,
+             render::BindRectInt,
+             render::BindColor32,
+             render::BindRenderObjects,
+             physics::BindPhysics,
+             animation::BindAnimation,
+             lua::ApplicationBinding::Register,
+             BindLoggerHelper,
+             BindLuaManager,
+             BindRoutineRunner,
+             BindLuaMessenger,
+             BindMessageName,
+             BindGameUtility,
+             BindServerURL,
+             BindURLSetting,
+             BindPlatformUtil,
+             BindPhotoPicker,
+             BindVornikSDK,
+             BindAnalyticsSDK,
+             BindTranslateFunc,
+             BindFontManager,
+             BindUIWebController,
+             BindSoundManager,
+             BindPlaySoundParam,
+             BindSoundPlayer,
+             BindVideoImage,
+             BindGameLaunch,
+             BindPatchManager,
          }) {
         LuaManager::AddBinder(binder);
     }
+    LuaManager::AddBinder(assets::BindAssetSystem);
 }

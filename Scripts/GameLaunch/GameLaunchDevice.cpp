@@ -86,7 +86,9 @@ void GameLaunch::DeviceSetup() {
         // answers are lost and the start gate never opens.
         if (NativeCallbackReceiver* receiver = NativeCallbackReceiver::Instance())
             receiver->Startup();
-        RunLaunchStep(texts::kStepSdkInit, [] { VornikSDK::Init(); });
+        // A start that threw sends no answer; the start gate must not wait for one.
+        if (!RunLaunchStep(texts::kStepSdkInit, [] { VornikSDK::Init(); }))
+            VornikSDK::SetInitTimeout(true);
     }
     RunLaunchStep(texts::kStepVideoCreate, [this] {
         VideoProblem* videoProblem = VideoProblem::Instance();

@@ -4,12 +4,12 @@
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
-#include "bench/support/BestRunReporter.h"
+#include "bench/support/RatioMain.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,13 +65,7 @@ BENCHMARK(BM_PlainVirtualLoop);
 
 int main(int argc, char** argv) {
     engine::LogSink::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchsupport::BestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (const auto ratio = reporter.Ratio("BM_RunFrame", "BM_PlainVirtualLoop")) {
-        std::printf("RunFrame / plain loop of %d virtual calls: %.2fx (target <= 3x): %s\n", kComponents,
-                    *ratio, *ratio <= 3.0 ? "met" : "MISSED");
-    }
-    return 0;
+    return benchsupport::RunAndPrintRatio(
+        argc, argv, "BM_RunFrame", "BM_PlainVirtualLoop",
+        "RunFrame / plain loop of " + std::to_string(kComponents) + " virtual calls", 3.0);
 }

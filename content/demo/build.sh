@@ -14,11 +14,9 @@ builder=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-package=DefaultPackage
 platform=Android
 app_id=com.example.gameclient
 app_version=1.0.0
-manifest_name=PackageManifest_$package.json
 
 # OUTPUT is replaced as a whole, so it must be a folder of its own.
 if [[ "$out" == "/" || "$out" == "$here"* || "$here" == "$out"* ]]; then
@@ -34,17 +32,9 @@ cp -r "$here/v1" "$work/src-v1"
 cp -r "$here/v1" "$work/src-v2"
 cp -r "$here/v2/." "$work/src-v2/"
 
-version_of() { sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$1" | tail -n 1; }
-
-# name and file name of every bundle of a manifest, one "name fileName" line each
-bundles_of() {
-    awk '/"fileName":/ { gsub(/[",]/, "", $2); file = $2 }
-         /"name":/ { gsub(/[",]/, "", $2); if (file != "") print $2, file; file = "" }' "$1"
-}
-
 build_version() {
     local tag=$1
-    "$builder" --source "$work/src-$tag" --output "$work/out-$tag" --resources "$here/Resources" >/dev/null
+    "$builder" build --source "$work/src-$tag" --output "$work/out-$tag" --resources "$here/Resources" >/dev/null
     local content=$out/$tag
     mkdir -p "$content"
     cp "$here/FirstScene.json" "$content/"
@@ -55,59 +45,17 @@ build_version() {
 
 build_version v1
 build_version v2
-v1=$(version_of "$work/out-v1/Remote/$manifest_name")
-v2=$(version_of "$work/out-v2/Remote/$manifest_name")
 
-# The patch archive: binary diffs for the changed bundles named here (made by Debian's bsdiff), the
-# whole file for every other changed or new file, and the new manifest.
-diff_bundles=" lua "
-declare -A old_files
-while read -r name file; do old_files[$name]=$file; done < <(bundles_of "$work/out-v1/Remote/$manifest_name")
-staging=$work/patch
-mkdir -p "$staging"
-while read -r name file; do
-    old=${old_files[$name]:-}
-    [[ "$old" == "$file" ]] && continue
-    new_path=$work/out-v2/Remote/$file
-    if [[ -n "$old" && "$diff_bundles" == *" $name "* ]]; then
-        diff=$staging/${old%.*}_${file%.*}.patch
-        bsdiff "$work/out-v1/Remote/$old" "$new_path" "$diff"
-        echo "patch: $name as a binary diff ($(basename "$diff"))"
-        continue
-    fi
-    cp "$new_path" "$staging/"
-    echo "patch: $name as a whole file ($file)"
-done < <(bundles_of "$work/out-v2/Remote/$manifest_name")
-cp "$work/out-v2/Remote/$manifest_name" "$staging/"
-
+# The CDN: the patch archive (the script bundle as a binary diff, every other changed file whole, the new
+# manifest), the version file's entry for the app and the bundles of both versions.
 cdn=$out/cdn
-archive_folder=$cdn/$platform/$v2
-mkdir -p "$archive_folder" "$cdn/$platform/Bundles"
-archive=$archive_folder/patch_${v1}_${v2}.zip
-(cd "$staging" && zip -q -X "$archive" ./*)
+"$builder" patch --old "$work/out-v1" --new "$work/out-v2" --cdn "$cdn" --platform "$platform" --diff lua
+"$builder" version --old "$work/out-v1" --new "$work/out-v2" --file "$cdn/version.json" \
+    --app-id "$app_id" --app-version "$app_version"
+mkdir -p "$cdn/$platform/Bundles"
 cp "$work/out-v1/Remote/"* "$cdn/$platform/Bundles/"
 cp "$work/out-v2/Remote/"* "$cdn/$platform/Bundles/"
 
-cat >"$cdn/version.json" <<JSON
-{
-  "versions": [
-    {
-      "bundleId": "$app_id",
-      "version": "$app_version",
-      "res": "$v1",
-      "latestRes": "$v2",
-      "appUrl": "",
-      "rv": "$app_version",
-      "server": 1,
-      "loginType": 0,
-      "sr": 0,
-      "gf": 0,
-      "videoBlackList": ""
-    }
-  ]
-}
-JSON
-
-echo "content $v1: $out/v1"
-echo "content $v2: $out/v2"
-echo "cdn: $cdn (version.json, $platform/$v2/$(basename "$archive"), $(stat -c %s "$archive") bytes)"
+echo "content v1: $out/v1"
+echo "content v2: $out/v2"
+echo "cdn: $cdn"

@@ -5,6 +5,23 @@
 ---@field position Vector2
 ---@field size Vector2
 ---@field visible boolean
+---@field touchable boolean
+---@field alpha number
+---@field data string
+---@field onStage boolean
+---@field parent GComponent?
 local GObject = {}
 Native.GObject = GObject
+
+---@param arg1 GObject
+---@param arg2 string
+---@param arg3 function
+---@return integer
+function GObject:AddEventListener(arg1, arg2, arg3) end
+
+---@param arg1 GObject
+---@param arg2 string
+---@param arg3 integer
+---@return boolean
+function GObject:RemoveEventListener(arg1, arg2, arg3) end
 

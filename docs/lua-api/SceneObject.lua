@@ -4,6 +4,8 @@
 ---@class SceneObject : EngineObject
 ---@field transform Transform?
 ---@field active boolean
+---@field layer integer
+---@field tag string
 local SceneObject = {}
 Native.SceneObject = SceneObject
 
@@ -14,6 +16,14 @@ function SceneObject.Create(arg1) end
 ---@param arg1 string
 ---@return SceneObject?
 function SceneObject.Find(arg1) end
+
+---@param arg1 string
+---@return SceneObject?
+function SceneObject.FindWithTag(arg1) end
+
+---@param arg1 string
+---@return boolean
+function SceneObject:CompareTag(arg1) end
 
 ---@param arg1 SceneObject
 ---@param arg2 Type

@@ -1,7 +1,7 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
----@class UIWebController
+---@class UIWebController : Component
 local UIWebController = {}
 Native.UIWebController = UIWebController
 

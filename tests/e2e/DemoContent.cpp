@@ -1,5 +1,7 @@
 #include "tests/e2e/DemoContent.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -27,6 +29,15 @@ fs::path DemoContent::Sources() {
 const DemoContent& DemoContent::Shared() {
     static const std::unique_ptr<DemoContent> shared = std::make_unique<DemoContent>(Sources());
     return *shared;
+}
+
+void ExpectStory(const ProgramRun& run, const std::vector<std::string>& story) {
+    size_t at = 0;
+    for (const std::string& line : story) {
+        const size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
+        at = found + line.size();
+    }
 }
 
 FolderState StateOf(const fs::path& folder) {

@@ -32,6 +32,9 @@ private:
     std::string buildOutput;
 };
 
+// Each line of the story appears in the run's output, after the one before it.
+void ExpectStory(const ProgramRun& run, const std::vector<std::string>& story);
+
 // Every file below a folder with its size and time, to show that a run left it alone.
 using FolderState = std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>>;
 FolderState StateOf(const std::filesystem::path& folder);

@@ -41,16 +41,6 @@ const std::vector<std::string> kUpToDateStory = {
     "gameclient: the game ended after",
 };
 
-// Each line of the story appears, after the one before it.
-void ExpectStory(const ProgramRun& run, const std::vector<std::string>& story) {
-    size_t at = 0;
-    for (const std::string& line : story) {
-        const size_t found = run.output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
-        at = found + line.size();
-    }
-}
-
 // The cache entries that the update must have made: every file of version 2 that version 1 does not ship.
 std::vector<fs::path> ExpectedCacheEntries(const DemoContent& content, const fs::path& sandbox) {
     std::ifstream in(content.Cdn() / "Android" / "Bundles" / "PackageManifest_DefaultPackage.json");

@@ -1,36 +1,85 @@
 #include "tools/ContentBuilder/BuilderTexts.h"
-#include "tools/ContentBuilder/ContentBuilder.h"
+#include "tools/ContentBuilder/CommandLine.h"
+#include "tools/ContentBuilder/SdfFontMode.h"
+#include "tools/ContentBuilder/SdfFontTexts.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
-int main(int argc, char** argv) {
-    using namespace contentbuilder;
-    BuildOptions options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view name = argv[i];
-        if (name == texts::OptSource) {
-            options.sourceFolder = argv[i + 1];
-        } else if (name == texts::OptOutput) {
-            options.outputFolder = argv[i + 1];
-        } else if (name == texts::OptResources) {
-            options.resourcesFolder = argv[i + 1];
-        }
-    }
-    if (options.sourceFolder.empty() || options.outputFolder.empty()) {
-        fmt::print(stderr, "{}\n", texts::Usage);
-        return 2;
-    }
+namespace {
+
+using namespace contentbuilder;
+
+int Fail(const std::string& error) {
+    fmt::print(stderr, fmt::runtime(texts::Failed), error);
+    fmt::print(stderr, "\n");
+    return 1;
+}
+
+int Build(const BuildOptions& options) {
     std::string error;
     const auto manifest = BuildPackage(options, error);
     if (!manifest) {
-        fmt::print(stderr, fmt::runtime(texts::Failed), error);
-        fmt::print(stderr, "\n");
-        return 1;
+        return Fail(error);
     }
     fmt::print(fmt::runtime(texts::Built), manifest->package, manifest->version, manifest->bundles.size());
     fmt::print("\n");
     return 0;
+}
+
+int Patch(const PatchOptions& options) {
+    std::string error;
+    const auto archive = BuildPatchArchive(options, error);
+    if (!archive) {
+        return Fail(error);
+    }
+    for (const std::string& line : archive->contents) {
+        fmt::print("{}\n", line);
+    }
+    std::error_code ec;
+    fmt::print(fmt::runtime(texts::PatchWritten), archive->path.string(),
+               std::filesystem::file_size(archive->path, ec));
+    fmt::print("\n");
+    return 0;
+}
+
+int Version(const VersionOptions& options) {
+    std::string error;
+    const auto written = WriteVersionEntry(options, error);
+    if (!written) {
+        return Fail(error);
+    }
+    fmt::print(fmt::runtime(texts::VersionWritten), options.appId, options.versionFile, written->res,
+               written->latestRes);
+    fmt::print("\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == sdf_texts::Mode) {
+        return RunSdfFontMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
+    }
+    std::string error;
+    const auto command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!command) {
+        fmt::print(stderr, fmt::runtime(texts::UsageError), error, texts::Usage);
+        return 2;
+    }
+    switch (command->mode) {
+    case Mode::Help:
+        fmt::print("{}\n", texts::Help);
+        return 0;
+    case Mode::Build:
+        return Build(command->build);
+    case Mode::Patch:
+        return Patch(command->patch);
+    case Mode::Version:
+        return Version(command->version);
+    }
+    return 2;
 }

@@ -56,8 +56,12 @@ void BindSceneObject(Environment& environment) {
     Class<S, engine::Object>(L, scene_texts::kSceneObject)
         .Static("Create", [](const std::string& name) { return S::Create(name); })
         .Static("Find", [](std::string_view name) { return S::Find(name); })
+        .Static("FindWithTag", [](std::string_view tag) { return S::FindWithTag(tag); })
         .Property("transform", [](const S& object) { return &object.GetTransform(); })
         .Property("active", &S::IsActiveSelf, &S::SetActive)
+        .Property("layer", &S::GetLayer, [](S& object, int layer) { object.SetLayer(layer); })
+        .Property("tag", &S::GetTag, [](S& object, const std::string& tag) { object.SetTag(tag); })
+        .Method("CompareTag", &S::CompareTag)
         .Method("GetComponent",
                 [L](const S& object, const TypeObject& type) { return GetComponent(L, object, type); })
         .Method("AddComponent", &AddComponent);

@@ -7,10 +7,13 @@ namespace lua {
 
 void BindScene(Environment& environment) {
     RegisterValueTypes(environment.State());
+    BindGeometry(environment);
+    BindLayerMask(environment);
     BindEngineObject(environment);
     BindSceneObject(environment);
     BindComponent(environment);
     BindTransform(environment);
+    BindRectTransform(environment);
     BindTime(environment);
 }
 

@@ -38,6 +38,7 @@ inline constexpr std::string_view kOutOfRange = "out of range";
 
 // What DownloadText hands its callback after the last failed try; the version check tests for it.
 inline constexpr std::string_view kTextDownloadFailed = "<WebDownloader: download failed>";
+inline constexpr std::string_view kTextTooLarge = "the text is longer than {0} bytes";
 inline constexpr std::string_view kTextTryFailed = "WebDownloader: try {0} of {1} for {2} failed: {3}";
 inline constexpr std::string_view kFileFailed = "WebDownloader: download of {0} failed: {1}";
 inline constexpr std::string_view kFileSaved = "WebDownloader: saved {0}";

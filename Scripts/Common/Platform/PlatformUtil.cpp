@@ -1,5 +1,8 @@
 #include "Scripts/Common/Platform/PlatformUtil.h"
 
+#include "Platform/Engine/AppLaunch.h"
+#include "Platform/Engine/SplashScreen.h"
+#include "Platform/Engine/TaskPool.h"
 #include "Platform/Java/NativeBridgeNames.h"
 #include "Platform/Sdk/Analytics.h"
 #include "Platform/Sdk/Locale.h"
@@ -71,3 +74,11 @@ void PlatformUtil::StoreReview() {
     Logger::Log(native_texts::platform_util::kStoreReview);
     NativeBridgeCall::Void(java::bridge::kStoreReview);
 }
+
+void PlatformUtil::SkipSplashScreen() {
+    engine::TaskPool::Run([] { engine::SplashScreen::Stop(engine::SplashStopBehavior::StopImmediate); });
+}
+
+// This file is linked wherever PlatformUtil is used, so the hook is registered with it.
+const bool PlatformUtil::skipSplashScreenRegistered =
+    engine::AppLaunch::AddBeforeSplashScreen(&PlatformUtil::SkipSplashScreen);

@@ -26,4 +26,10 @@ public:
     static void StoreReview();
     static void CheckiOSNotification() {}
     static bool IsHighFPSSupported() { return false; }
+
+private:
+    // Run by the platform when the app launches, before the splash screen shows: a worker stops the
+    // splash screen at once, without a fade.
+    static void SkipSplashScreen();
+    static const bool skipSplashScreenRegistered;
 };

@@ -5,10 +5,11 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -21,9 +22,11 @@ constexpr const char* kCountFailed = "Cannot read archive {0}: {1}";
 constexpr const char* kLogLine = "{0}";
 constexpr const char* kRefusedEntry = "Refused archive entry \"";
 constexpr const char* kLinkEntry = "link entry";
-constexpr const char* kTooLarge = "Archive would unpack to more than the allowed ";
+constexpr const char* kTooLarge = "Archive would unpack to at least its limit of ";
 constexpr const char* kBytes = " bytes: ";
-constexpr const char* kOutsideTarget = "leads outside the target folder through a link";
+constexpr const char* kNotAFolderInTarget = "a link or a file stands where its folder belongs";
+constexpr const char* kNotAFileInTarget = "a link or a non-regular file stands where it belongs";
+constexpr const char* kStopped = "Extraction stopped";
 constexpr const char* kReadFailed = "Cannot read archive entry ";
 constexpr const char* kSizeMismatch = "entry holds more bytes than it declares";
 constexpr const char* kWriteFailed = "Cannot write ";
@@ -42,10 +45,6 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct EntryCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 std::string OpenError(int code) {
@@ -108,7 +107,8 @@ std::vector<PlannedEntry> Plan(zip_t* archive, uint64_t maxTotalBytes) {
         if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
             throw ZipError(kReadFailed + std::string(raw) + ": " + zip_strerror(archive));
         }
-        if (stat.size > maxTotalBytes - std::min(total, maxTotalBytes)) {
+        // The summed size must stay below the limit.
+        if (total >= maxTotalBytes || stat.size >= maxTotalBytes - total) {
             throw ZipError(kTooLarge + std::to_string(maxTotalBytes) + kBytes + raw);
         }
         total += stat.size;
@@ -117,10 +117,30 @@ std::vector<PlannedEntry> Plan(zip_t* archive, uint64_t maxTotalBytes) {
     return plan;
 }
 
-bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
-    auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return rootEnd == root.end();
-}
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd(fd) {}
+    ~Descriptor() { Reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd; }
+    void Reset(int next = -1) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = next;
+    }
+    // Closes now; false when closing failed (a late write error).
+    bool Close() {
+        const int closing = fd;
+        fd = -1;
+        return ::close(closing) == 0;
+    }
+
+private:
+    int fd;
+};
 
 void CreateFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -132,23 +152,94 @@ void CreateFolder(const std::filesystem::path& folder) {
     }
 }
 
-void Extract(zip_t* archive, const PlannedEntry& entry, const std::filesystem::path& output,
-             std::vector<char>& buffer) {
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Opens a folder below the target one component at a time, creating the missing ones. Nothing is
+// followed or created through a link: a link, a file or anything else in the way refuses the entry.
+void OpenFolder(const Descriptor& root, const std::filesystem::path& relative, const std::string& entry,
+                Descriptor& folder) {
+    folder.Reset(::dup(root.Get()));
+    if (folder.Get() < 0) {
+        throw ZipError(kFolderFailed + entry + ": " + ErrnoText());
+    }
+    for (const std::filesystem::path& component : relative) {
+        if (::mkdirat(folder.Get(), component.c_str(), 0777) != 0 && errno != EEXIST) {
+            throw ZipError(kFolderFailed + entry + ": " + ErrnoText());
+        }
+        const int next =
+            ::openat(folder.Get(), component.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            if (errno == ELOOP || errno == ENOTDIR) {
+                Refuse(entry.c_str(), kNotAFolderInTarget);
+            }
+            throw ZipError(kFolderFailed + entry + ": " + ErrnoText());
+        }
+        folder.Reset(next);
+    }
+}
+
+// Creates or truncates a regular file in the folder; a link or any other kind of file standing there
+// refuses the entry.
+void OpenOutput(const Descriptor& folder, const char* leaf, const std::string& entry, Descriptor& output) {
+    struct stat info {};
+    if (::fstatat(folder.Get(), leaf, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
+        Refuse(entry.c_str(), kNotAFileInTarget);
+    }
+    output.Reset(::openat(folder.Get(), leaf,
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (output.Get() < 0) {
+        if (errno == ELOOP) {
+            Refuse(entry.c_str(), kNotAFileInTarget);
+        }
+        throw ZipError(kWriteFailed + entry + ": " + ErrnoText());
+    }
+    if (::fstat(output.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        output.Reset();
+        Refuse(entry.c_str(), kNotAFileInTarget);
+    }
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t wrote = ::write(fd, data, size);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        data += wrote;
+        size -= static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+bool Stopped(const std::atomic<bool>* stop) {
+    return stop && stop->load();
+}
+
+// Copies one entry; on any failure or a stop the partly written file is removed.
+void Extract(zip_t* archive, const PlannedEntry& entry, const Descriptor& folder, const char* leaf,
+             std::vector<char>& buffer, const std::atomic<bool>* stop) {
+    const std::string name = entry.name.relativePath.generic_string();
     std::unique_ptr<zip_file_t, EntryCloser> input(zip_fopen_index(archive, entry.index, 0));
     if (!input) {
-        throw ZipError(kReadFailed + entry.name.relativePath.generic_string() + ": " + zip_strerror(archive));
+        throw ZipError(kReadFailed + name + ": " + zip_strerror(archive));
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(output.c_str(), "wb"));
-    if (!file) {
-        throw ZipError(kWriteFailed + output.string() + ": " + std::strerror(errno));
-    }
+    Descriptor output;
+    OpenOutput(folder, leaf, name, output);
     std::string failure;
     zip_uint64_t written = 0;
     for (;;) {
+        if (Stopped(stop)) {
+            failure = kStopped;
+            break;
+        }
         const zip_int64_t read = zip_fread(input.get(), buffer.data(), buffer.size());
         if (read < 0) {
-            failure = kReadFailed + entry.name.relativePath.generic_string() + ": " +
-                      zip_file_strerror(input.get());
+            failure = kReadFailed + name + ": " + zip_file_strerror(input.get());
             break;
         }
         if (read == 0) {
@@ -156,22 +247,20 @@ void Extract(zip_t* archive, const PlannedEntry& entry, const std::filesystem::p
         }
         written += static_cast<zip_uint64_t>(read);
         if (written > entry.size) {
-            failure = kReadFailed + entry.name.relativePath.generic_string() + ": " + kSizeMismatch;
+            failure = kReadFailed + name + ": " + kSizeMismatch;
             break;
         }
-        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(read), file.get()) !=
-            static_cast<size_t>(read)) {
-            failure = kWriteFailed + output.string() + ": " + std::strerror(errno);
+        if (!WriteAll(output.Get(), buffer.data(), static_cast<size_t>(read))) {
+            failure = kWriteFailed + name + ": " + ErrnoText();
             break;
         }
     }
-    if (failure.empty() && std::fclose(file.release()) != 0) {
-        failure = kWriteFailed + output.string() + ": " + std::strerror(errno);
+    if (failure.empty() && !output.Close()) {
+        failure = kWriteFailed + name + ": " + ErrnoText();
     }
     if (!failure.empty()) {
-        file.reset();
-        std::error_code ignored;
-        std::filesystem::remove(output, ignored);
+        output.Reset();
+        ::unlinkat(folder.Get(), leaf, 0);
         throw ZipError(failure);
     }
 }
@@ -179,7 +268,8 @@ void Extract(zip_t* archive, const PlannedEntry& entry, const std::filesystem::p
 } // namespace
 
 void ZipUtil::DecompressToDirectory(const std::string& zipFilePath, const std::string& targetFolderPath,
-                                    std::atomic<float>& progress, uint64_t maxTotalBytes) {
+                                    std::atomic<float>& progress, uint64_t maxTotalBytes,
+                                    const std::atomic<bool>* stop) {
     progress.store(0.0f);
     std::string error;
     Archive archive = OpenForReading(zipFilePath, error);
@@ -188,22 +278,23 @@ void ZipUtil::DecompressToDirectory(const std::string& zipFilePath, const std::s
     }
     const std::vector<PlannedEntry> plan = Plan(archive.get(), maxTotalBytes);
 
-    const std::filesystem::path target(targetFolderPath);
-    CreateFolder(target);
-    std::error_code ignored;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(target, ignored);
+    CreateFolder(targetFolderPath);
+    Descriptor root(::open(targetFolderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (root.Get() < 0) {
+        throw ZipError(kFolderFailed + targetFolderPath + ": " + ErrnoText());
+    }
     std::vector<char> buffer(kCopyBufferBytes);
     size_t done = 0;
     for (const PlannedEntry& entry : plan) {
-        const std::filesystem::path output = target / entry.name.relativePath;
-        const std::filesystem::path folder = entry.name.isFolder ? output : output.parent_path();
-        CreateFolder(folder);
-        // A link already in the target folder must not carry a write outside it.
-        if (!IsInside(std::filesystem::weakly_canonical(folder, ignored), root)) {
-            Refuse(entry.name.relativePath.generic_string().c_str(), kOutsideTarget);
+        if (Stopped(stop)) {
+            throw ZipError(kStopped);
         }
+        const std::filesystem::path& relative = entry.name.relativePath;
+        Descriptor folder;
+        OpenFolder(root, entry.name.isFolder ? relative : relative.parent_path(), relative.generic_string(),
+                   folder);
         if (!entry.name.isFolder) {
-            Extract(archive.get(), entry, output, buffer);
+            Extract(archive.get(), entry, folder, relative.filename().c_str(), buffer, stop);
         }
         ++done;
         progress.store(std::clamp(static_cast<float>(done) / static_cast<float>(plan.size()), 0.0f, 1.0f));

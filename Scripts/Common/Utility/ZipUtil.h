@@ -18,11 +18,15 @@ public:
 class ZipUtil {
 public:
     // Extracts every entry below `targetFolderPath`. Before anything is written, every entry is
-    // checked: names that would leave the folder, links, and a summed size above `maxTotalBytes`
-    // refuse the whole archive. A damaged entry (CRC mismatch) fails the extraction. Progress runs
-    // from 0 to 1. Failures are raised as ZipError.
+    // checked: names that would leave the folder, links, and a summed size that reaches
+    // `maxTotalBytes` refuse the whole archive. While writing, nothing is followed or created
+    // through a link, and a link or non-regular file met in the target refuses its entry. A
+    // damaged entry (CRC mismatch) fails the extraction. `stop` (optional) is checked between
+    // entries and between blocks. On a failure or a stop the file being written is removed.
+    // Progress runs from 0 to 1. Failures and stops are raised as ZipError.
     static void DecompressToDirectory(const std::string& zipFilePath, const std::string& targetFolderPath,
-                                      std::atomic<float>& progress, uint64_t maxTotalBytes);
+                                      std::atomic<float>& progress, uint64_t maxTotalBytes,
+                                      const std::atomic<bool>* stop = nullptr);
     // Entries (files and folders) in the archive, or -1 (logged) when it cannot be read.
     static int GetZippedFileCount(const std::string& zipFilePath);
     // Packs the files below a folder into a new archive at compression level 9, entry names

@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetSystem.h"
+#include "Platform/Assets/SdfFont.h"
 #include "Platform/UI/FontRegistry.h"
 
 #include <unordered_map>
@@ -13,10 +14,12 @@ std::unordered_map<std::string, FontInfo>& Fonts() {
     return fonts;
 }
 
-// The UI font for an engine font asset; none for any other kind.
+// The UI font for an engine font or an SDF font asset; none for any other kind.
 std::shared_ptr<ui::BaseFont> WrapFont(const std::string& fontName, engine::Object* asset) {
     if (auto* font = dynamic_cast<assets::FontAsset*>(asset))
         return std::make_shared<ui::DynamicFont>(fontName, font);
+    if (auto* font = dynamic_cast<assets::SdfFontAsset*>(asset))
+        return std::make_shared<ui::SDFFont>(fontName, font);
     return nullptr;
 }
 

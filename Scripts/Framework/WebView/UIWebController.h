@@ -4,7 +4,10 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Sdk/WebView.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Shows a web page in the in-app web view over a rectangle given in UI stage units. Every
@@ -21,4 +24,15 @@ public:
     void Show(const std::string& url, float x, float y, float width, float height, int32_t stageWidth,
               int32_t stageHeight);
     void Hide();
+
+    // The template field webView: a path of object names below the controller's object ("" for the
+    // object itself), resolved when the controller wakes, once its whole tree is built.
+    void Deserialize(const nlohmann::json& fields) override;
+    void Serialize(nlohmann::json& fields) const override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<std::string> webViewPath;
 };

@@ -28,6 +28,7 @@ void Persist(std::string_view key, const std::string& value) {
 } // namespace
 
 PatchManager::~PatchManager() {
+    StopAllRoutines();
     StopWorker();
 }
 
@@ -64,7 +65,7 @@ void PatchManager::Fail(UpdateEvent event, std::string message) {
 }
 
 bool PatchManager::IgnoredWhileBusy(std::string_view caller) const {
-    if (!downloading && runningStage == Stage::None)
+    if (!IsBusy())
         return false;
     patch_log::Info(patch_texts::kLogIgnoredBusy, caller);
     return true;
@@ -144,17 +145,21 @@ void PatchManager::RequestVersionText() {
     ++attempt;
     engine::Ref<PatchManager> self(this);
     const uint64_t check = checkNumber;
-    WebDownloader::Instance()->DownloadText(url, [self, check](const std::string& text) {
-        if (self)
-            self->OnVersionText(check, text);
-    });
+    WebDownloader::Instance()->DownloadText(
+        url,
+        [self, check, url](const std::string& text) {
+            if (self)
+                self->OnVersionText(check, url, text);
+        },
+        patch_texts::kMaxVersionTextBytes);
 }
 
-void PatchManager::OnVersionText(uint64_t check, const std::string& text) {
+void PatchManager::OnVersionText(uint64_t check, const std::string& url, const std::string& text) {
     if (check != checkNumber)
         return;
     if (text == download_texts::kTextDownloadFailed) {
-        error = text;
+        error =
+            fmt::format(fmt::runtime(patch_texts::kErrVersionText), url, patch_texts::kMaxVersionTextBytes);
     } else {
         std::string parseError;
         auto infos = VersionInfos::Parse(VersionInfos::CleanText(text), parseError);
@@ -242,10 +247,11 @@ void PatchManager::CompareResVersion() {
         }
         patchFileName = name;
         Persist(patch_texts::kPatchFileNameKey, patchFileName);
+        Persist(patch_texts::kTargetVersionKey, target->ToString());
         const std::string patchPath =
             fmt::format(fmt::runtime(patch_texts::kPatchPathFormat), patch_paths::PlatformFolder(),
                         target->ToString(), patchFileName);
-        StartRoutine(DecideDownload(patchPath));
+        StartRoutine(DecideDownload(patchPath, checkNumber));
         return;
     }
     RaiseUpdateEvent(UpdateEvent::IsUptodate);

@@ -42,7 +42,8 @@ public:
     void SkipUpdate();
 
     // Removes the update's work files and resets the stage flags; with clearSandbox also every
-    // cached and downloaded file of the package. Refused while a stage worker runs.
+    // cached and downloaded file of the package. Refused while a download, a size probe or a stage
+    // worker runs.
     static void ClearAllCacheFiles(bool clearSandbox = true);
     // "" on success, else why the patch could not be applied.
     static std::string bspath(const std::string& oldfile, const std::string& newfile,
@@ -63,7 +64,9 @@ public:
     static void SetAppConfigSource(AppConfigSource source);
 
     bool IsDownloading() const { return downloading; }
+    bool IsProbing() const { return probing; }
     bool IsStageRunning() const { return runningStage != Stage::None; }
+    bool IsBusy() const { return downloading || probing || IsStageRunning(); }
 
 protected:
     // The per-frame poll of the download and the stages.
@@ -86,14 +89,15 @@ private:
     void Fail(UpdateEvent event, std::string message);
 
     void RequestVersionText();
-    void OnVersionText(uint64_t check, const std::string& text);
+    void OnVersionText(uint64_t check, const std::string& url, const std::string& text);
     void TryNextVersionUrl();
     void CompareAppVersion();
     void CompareResVersion();
     std::optional<DottedVersion> ParseVersion(std::string_view what, const std::string& text);
 
     engine::Routine ProbePatchSize(std::string patchPath);
-    engine::Routine DecideDownload(std::string patchPath);
+    // check: the number of the version check that asked; a later check drops the result.
+    engine::Routine DecideDownload(std::string patchPath, uint64_t check);
     void OnDownloadDone();
 
     void StartUnzip();
@@ -102,10 +106,14 @@ private:
     void StartMove();
     // The saved flag that lets the next start resume an interrupted stage.
     static std::string_view StageKey(Stage stage);
+    // Logs and refuses when a download or a stage is running.
+    bool StageRefused(std::string_view stage) const;
     void StartStage(Stage stage, UpdateEvent event, std::function<StageOutcome(StageControl)> job);
     void FinishStage();
     void StopWorker();
     bool HasSpaceFor(int64_t bytes);
+    // The free space the update asks for to handle this many bytes.
+    static int64_t SpaceFor(int64_t bytes);
     void RecordCheckPoint(int32_t code);
 
     std::string error;
@@ -127,6 +135,7 @@ private:
     std::string patchUrl;
     bool resumed = false;
 
+    bool probing = false;
     bool downloading = false;
     std::unique_ptr<web::Request> download;
     DownloadHandlerFileRange* rangeHandler = nullptr;

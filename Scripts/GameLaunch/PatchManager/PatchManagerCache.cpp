@@ -36,7 +36,7 @@ void DeleteWorkFiles(const std::string& savedName) {
 } // namespace
 
 void PatchManager::ClearAllCacheFiles(bool clearSandbox) {
-    if (HasInstance() && Instance()->IsStageRunning()) {
+    if (HasInstance() && Instance()->IsBusy()) {
         patch_log::Error(patch_texts::kLogClearRefused);
         return;
     }

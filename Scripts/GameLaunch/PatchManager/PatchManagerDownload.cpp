@@ -31,11 +31,17 @@ int64_t FileLength(const std::string& path) {
     return failure ? 0 : static_cast<int64_t>(size);
 }
 
-// Three times the size, saturated at the largest 64-bit count.
-int64_t SpaceFor(int64_t bytes) {
-    constexpr int64_t limit = std::numeric_limits<int64_t>::max() / patch_texts::kSpaceFactor;
-    return bytes > limit ? std::numeric_limits<int64_t>::max() : bytes * patch_texts::kSpaceFactor;
-}
+// Marks a size probe as running for as long as it waits, also when its routine is stopped.
+class ProbeMark {
+public:
+    explicit ProbeMark(bool& probing) : probing(probing) { probing = true; }
+    ~ProbeMark() { probing = false; }
+    ProbeMark(const ProbeMark&) = delete;
+    ProbeMark& operator=(const ProbeMark&) = delete;
+
+private:
+    bool& probing;
+};
 
 bool OnLocalNetwork() {
     return engine::Application::GetInternetReachability() ==
@@ -49,6 +55,12 @@ std::string FailureText(const web::Request& request) {
 }
 
 } // namespace
+
+// Three times the size, saturated at the largest 64-bit count.
+int64_t PatchManager::SpaceFor(int64_t bytes) {
+    constexpr int64_t limit = std::numeric_limits<int64_t>::max() / patch_texts::kSpaceFactor;
+    return bytes > limit ? std::numeric_limits<int64_t>::max() : bytes * patch_texts::kSpaceFactor;
+}
 
 bool PatchManager::HasSpaceFor(int64_t bytes) {
     try {
@@ -89,14 +101,21 @@ engine::Routine PatchManager::ProbePatchSize(std::string patchPath) {
     }
 }
 
-engine::Routine PatchManager::DecideDownload(std::string patchPath) {
+engine::Routine PatchManager::DecideDownload(std::string patchPath, uint64_t check) {
     AppConfig* config = CurrentAppConfig();
     if (!config || config->ResURL.empty()) {
         patchUrl.clear();
         Fail(UpdateEvent::DownloadFailed, std::string(patch_texts::kErrNoResUrl));
         co_return;
     }
-    co_await ProbePatchSize(patchPath);
+    {
+        ProbeMark mark(probing);
+        co_await ProbePatchSize(patchPath);
+    }
+    if (check != checkNumber) {
+        patch_log::Info(patch_texts::kLogStaleProbe);
+        co_return;
+    }
     if (!error.empty()) {
         RaiseUpdateEvent(UpdateEvent::DownloadFailed);
         co_return;
@@ -113,7 +132,8 @@ engine::Routine PatchManager::DecideDownload(std::string patchPath) {
     }
     const int64_t remaining = updateProgress.sizeToDownload - updateProgress.sizeDownloaded;
     if (!HasSpaceFor(remaining)) {
-        RaiseUpdateEvent(UpdateEvent::ShortOfSpace);
+        Fail(UpdateEvent::ShortOfSpace,
+             fmt::format(fmt::runtime(patch_texts::kErrShortOfSpace), SpaceFor(remaining)));
     } else if (remaining < 1) {
         StartUnzip();
     } else if (OnLocalNetwork() || remaining < patch_texts::kAutoDownloadLimit) {

@@ -36,6 +36,13 @@ std::string_view PatchManager::StageKey(Stage stage) {
     return patch_texts::kMoveStageKey;
 }
 
+bool PatchManager::StageRefused(std::string_view stage) const {
+    if (!downloading && runningStage == Stage::None && !worker.thread.joinable())
+        return false;
+    patch_log::Error(patch_texts::kLogStageRefused, stage);
+    return true;
+}
+
 void PatchManager::StartStage(Stage stage, UpdateEvent event, std::function<StageOutcome(StageControl)> job) {
     runningStage = stage;
     worker.done.store(false);
@@ -52,6 +59,8 @@ void PatchManager::StartStage(Stage stage, UpdateEvent event, std::function<Stag
 }
 
 void PatchManager::StartUnzip() {
+    if (StageRefused(patch_texts::kStartUnzip))
+        return;
     auto folders = patch_paths::Folders(patchFileName);
     if (!folders || folders->archivePath.empty() || !fs::is_regular_file(folders->archivePath)) {
         Fail(UpdateEvent::UnzipFailed, fmt::format(fmt::runtime(patch_texts::kErrNoArchive),
@@ -68,14 +77,20 @@ void PatchManager::StartUnzip() {
         return;
     }
     if (!HasSpaceFor(length)) {
-        RaiseUpdateEvent(UpdateEvent::ShortOfSpace);
+        Fail(UpdateEvent::ShortOfSpace,
+             fmt::format(fmt::runtime(patch_texts::kErrShortOfSpace), SpaceFor(length)));
         return;
     }
-    StartStage(Stage::Unzip, UpdateEvent::StartUnzipRes,
-               [folders = *folders](StageControl control) { return patch_stages::Unzip(folders, control); });
+    // The unzipped files may take up no more than the space just asked for.
+    const auto limit = static_cast<uint64_t>(SpaceFor(length));
+    StartStage(Stage::Unzip, UpdateEvent::StartUnzipRes, [folders = *folders, limit](StageControl control) {
+        return patch_stages::Unzip(folders, control, limit);
+    });
 }
 
 void PatchManager::StartMerge() {
+    if (StageRefused(patch_texts::kStartMerge))
+        return;
     auto folders = patch_paths::Folders(patchFileName);
     if (!folders) {
         Fail(UpdateEvent::MergeFailed, std::string(patch_texts::kLogNoPackage));
@@ -87,6 +102,8 @@ void PatchManager::StartMerge() {
 }
 
 void PatchManager::StartMd5() {
+    if (StageRefused(patch_texts::kStartMd5))
+        return;
     auto folders = patch_paths::Folders(patchFileName);
     if (!folders) {
         Fail(UpdateEvent::CheckMd5Failed, std::string(patch_texts::kLogNoPackage));
@@ -98,19 +115,28 @@ void PatchManager::StartMd5() {
 }
 
 void PatchManager::StartMove() {
+    if (StageRefused(patch_texts::kStartMove))
+        return;
     auto folders = patch_paths::Folders(patchFileName);
     if (!folders) {
         Fail(UpdateEvent::MoveFailed, std::string(patch_texts::kLogNoPackage));
         return;
     }
-    StartStage(Stage::Move, UpdateEvent::MoveBundle,
-               [folders = *folders](StageControl control) { return patch_stages::Move(folders, control); });
+    const std::string target = engine::Preferences::GetString(std::string(patch_texts::kTargetVersionKey));
+    StartStage(Stage::Move, UpdateEvent::MoveBundle, [folders = *folders, target](StageControl control) {
+        return patch_stages::Move(folders, control, target);
+    });
 }
 
+// A stopped stage keeps its saved flag, so the next start resumes it; nothing of it stays running.
 void PatchManager::StopWorker() {
     worker.stop.store(true);
     if (worker.thread.joinable())
         worker.thread.join();
+    runningStage = Stage::None;
+    worker.done.store(false);
+    worker.stop.store(false);
+    worker.outcome = {};
 }
 
 void PatchManager::Update() {
@@ -171,6 +197,7 @@ void PatchManager::FinishStage() {
 }
 
 void PatchManager::OnDestroy() {
+    StopAllRoutines();
     StopWorker();
     downloading = false;
     rangeHandler = nullptr;

@@ -14,6 +14,7 @@ namespace patch_texts {
 // Preferences.
 inline constexpr std::string_view kBuildGUIDKey = "PatchManager.BuildGUID";
 inline constexpr std::string_view kPatchFileNameKey = "PatchManager.PatchFileName";
+inline constexpr std::string_view kTargetVersionKey = "PatchManager.TargetResVersion";
 inline constexpr std::string_view kUnzipStageKey = "PatchManager.Stage.Unzip";
 inline constexpr std::string_view kMergeStageKey = "PatchManager.Stage.Merge";
 inline constexpr std::string_view kMd5StageKey = "PatchManager.Stage.Md5";
@@ -53,12 +54,12 @@ inline constexpr std::string_view kResVersionLogKey = "res_version";
 // Limits.
 inline constexpr int64_t kAutoDownloadLimit = 524288000;
 inline constexpr int kSpaceFactor = 3;
-// Summed size that an archive may unpack to; guards against archives that expand without end.
-inline constexpr uint64_t kMaxUnzippedBytes = uint64_t{4} << 30;
+// The version file is read into memory: a larger answer fails the check.
+inline constexpr int64_t kMaxVersionTextBytes = int64_t{1} << 20;
 
 // Log lines (numbered placeholders).
 inline constexpr std::string_view kLogIgnoredBusy =
-    "[PatchManager] {0} ignored: a download or a stage is running";
+    "[PatchManager] {0} ignored: a download, a size probe or a stage is running";
 inline constexpr std::string_view kLogVersionParse = "[PatchManager] version file of {0} not usable: {1}";
 inline constexpr std::string_view kLogNoAppUrl = "[PatchManager] the new app of {0} has no download address";
 inline constexpr std::string_view kLogProbeFailed = "[PatchManager] probe of {0} failed: {1}";
@@ -72,7 +73,12 @@ inline constexpr std::string_view kLogClearFolderFailed =
     "[PatchManager] cannot delete the unzip folder: {0}";
 inline constexpr std::string_view kLogClearDone =
     "[PatchManager] patch work files cleared (sandbox cleared: {0})";
-inline constexpr std::string_view kLogClearRefused = "[PatchManager] cache wipe refused: a stage is running";
+inline constexpr std::string_view kLogClearRefused =
+    "[PatchManager] cache wipe refused: a download, a size probe or a stage is running";
+inline constexpr std::string_view kLogStageRefused =
+    "[PatchManager] {0} refused: a download or a stage is running";
+inline constexpr std::string_view kLogStaleProbe =
+    "[PatchManager] dropped the result of an earlier check's probe";
 inline constexpr std::string_view kLogClearUnsafeName =
     "[PatchManager] saved patch name {0} is not one file name; kept";
 inline constexpr std::string_view kLogClearFailed = "[PatchManager] cache wipe failed: {0}";
@@ -103,6 +109,17 @@ inline constexpr std::string_view kErrRefusedFile = "refused file {0}: its name 
 inline constexpr std::string_view kErrRefusedLink = "refused link {0}";
 inline constexpr std::string_view kErrCacheInfo = "cannot write the cache info of {0}";
 inline constexpr std::string_view kErrStopped = "stopped";
+inline constexpr std::string_view kErrBadManifest = "the new manifest {0} is not usable: {1}";
+inline constexpr std::string_view kErrManifestDisagrees = "the new manifest {0} disagrees with {1}: {2}";
+inline constexpr std::string_view kErrNoTargetManifest = "the archive holds no manifest {0} of version {1}";
+inline constexpr std::string_view kErrWrongManifestVersion =
+    "the archive's manifest {0} is of version {1}, not of version {2}";
+inline constexpr std::string_view kErrShortOfSpace = "not enough free space: {0} bytes are needed";
+inline constexpr std::string_view kErrVersionText =
+    "no usable version file from {0}: every try failed or the file exceeds {1} bytes";
+inline constexpr std::string_view kWhatHash = "hash";
+inline constexpr std::string_view kWhatSize = "size";
+inline constexpr std::string_view kWhatCrc = "CRC32";
 inline constexpr std::string_view kErrNoSpaceAnswer = "free-space query";
 inline constexpr std::string_view kWhatCheckPoint = "check point {0}";
 inline constexpr std::string_view kWhatLogParam = "log parameter";
@@ -111,6 +128,10 @@ inline constexpr std::string_view kWhatLogParam = "log parameter";
 inline constexpr std::string_view kCheckUpdate = "CheckUpdate";
 inline constexpr std::string_view kStartUpdate = "StartUpdate";
 inline constexpr std::string_view kStartDownloadRes = "StartDownloadRes";
+inline constexpr std::string_view kStartUnzip = "the unzip stage";
+inline constexpr std::string_view kStartMerge = "the merge stage";
+inline constexpr std::string_view kStartMd5 = "the MD5 stage";
+inline constexpr std::string_view kStartMove = "the move stage";
 
 // Version names in the errors.
 inline constexpr std::string_view kRemoteAppVersion = "the remote app version";

@@ -1,6 +1,7 @@
 #include "Scripts/GameLaunch/PatchManager/PatchPaths.h"
 
 #include "Platform/Assets/AssetSystem.h"
+#include "Platform/Assets/Manifest.h"
 #include "Platform/Engine/AppInfo.h"
 #include "Platform/Engine/WallClock.h"
 #include "Scripts/Config/GameDefine.h"
@@ -48,6 +49,7 @@ std::optional<PatchFolders> Folders(const std::string& patchFileName) {
     folders.bundleCacheRoot = package->GetBundleCacheRoot();
     folders.rawCacheRoot = package->GetRawCacheRoot();
     folders.manifestFolder = package->GetManifestFolder();
+    folders.manifestFileName = assets::Manifest::FileName(package->GetPackageName());
     folders.builtinRoot = package->GetBuiltinRoot();
     return folders;
 }

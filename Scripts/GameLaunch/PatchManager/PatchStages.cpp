@@ -4,6 +4,7 @@
 #include "Platform/Assets/FileDigest.h"
 #include "Platform/Patch/Bspath.h"
 #include "Scripts/Common/Utility/ZipUtil.h"
+#include "Scripts/GameLaunch/PatchManager/NewManifest.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
 #include "Scripts/GameLaunch/PatchManager/PatchNames.h"
 #include "Scripts/GameLaunch/PatchManager/UnzipFolderListing.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -44,8 +46,22 @@ std::optional<fs::path> FindOldFile(const PatchFolders& folders, const std::stri
     return std::nullopt;
 }
 
-void ApplyPatch(const PatchFolders& folders, const fs::path& patchFile, const std::string& patchUrl,
-                const std::string& resVersion, std::string& log) {
+// What a patch may write: the size the new manifest gives for its bundle, else the free space.
+int64_t OutputLimit(const PatchFolders& folders, const std::optional<assets::Manifest>& manifest,
+                    const std::string& fileName) {
+    if (manifest)
+        if (auto size = new_manifest::FileSize(*manifest, fileName))
+            return static_cast<int64_t>(std::min<uint64_t>(*size, std::numeric_limits<int64_t>::max()));
+    std::error_code failure;
+    const fs::space_info space = fs::space(folders.unzipFolder, failure);
+    return failure ? 0
+                   : static_cast<int64_t>(
+                         std::min<uintmax_t>(space.available, std::numeric_limits<int64_t>::max()));
+}
+
+void ApplyPatch(const PatchFolders& folders, const std::optional<assets::Manifest>& manifest,
+                const fs::path& patchFile, const std::string& patchUrl, const std::string& resVersion,
+                StageControl control, std::string& log) {
     const std::string name = patchFile.filename().string();
     auto halves = patch_names::SplitPatchName(patchFile.stem().string());
     if (!halves) {
@@ -58,9 +74,11 @@ void ApplyPatch(const PatchFolders& folders, const fs::path& patchFile, const st
                                  resVersion));
         return;
     }
-    const fs::path newFile =
-        fs::path(folders.unzipFolder) / (halves->second + std::string(patch_texts::kBundleExtension));
-    const std::string failure = patch::bspath(oldFile->string(), newFile.string(), patchFile.string());
+    const std::string newName = halves->second + std::string(patch_texts::kBundleExtension);
+    const fs::path newFile = fs::path(folders.unzipFolder) / newName;
+    const patch::Limits limits{OutputLimit(folders, manifest, newName), &control.stop};
+    const std::string failure =
+        patch::bspath(oldFile->string(), newFile.string(), patchFile.string(), limits);
     if (!failure.empty())
         AddLine(log, fmt::format(fmt::runtime(patch_texts::kMergeFailed), name, failure));
 }
@@ -125,15 +143,21 @@ void MoveManifest(const PatchFolders& folders, const fs::path& file) {
     fs::rename(file, fs::path(folders.manifestFolder) / name);
 }
 
+// Data files with their info files first, manifests last: a move that fails on the way never
+// leaves a new manifest active whose files are missing.
+int MoveOrder(UnzipFileKind kind) {
+    return kind == UnzipFileKind::Manifest ? 1 : 0;
+}
+
 } // namespace
 
-StageOutcome Unzip(const PatchFolders& folders, StageControl control) {
+StageOutcome Unzip(const PatchFolders& folders, StageControl control, uint64_t maxBytes) {
     StageOutcome outcome;
     control.progress.store(0.0f);
     try {
         fs::create_directories(folders.unzipFolder);
-        ZipUtil::DecompressToDirectory(folders.archivePath, folders.unzipFolder, control.progress,
-                                       patch_texts::kMaxUnzippedBytes);
+        ZipUtil::DecompressToDirectory(folders.archivePath, folders.unzipFolder, control.progress, maxBytes,
+                                       &control.stop);
     } catch (const std::exception& failure) {
         outcome.error = failure.what();
     }
@@ -153,6 +177,7 @@ StageOutcome Merge(const PatchFolders& folders, StageControl control, const std:
         outcome.error = failure.what();
         return outcome;
     }
+    const std::optional<assets::Manifest> manifest = new_manifest::Load(folders);
     for (size_t i = 0; i < patches.size(); ++i) {
         if (control.stop.load()) {
             outcome.error = std::string(patch_texts::kErrStopped);
@@ -165,10 +190,15 @@ StageOutcome Merge(const PatchFolders& folders, StageControl control, const std:
                 AddLine(outcome.mergeLog,
                         fmt::format(fmt::runtime(patch_texts::kMergeLink), patchFile.string()));
             else
-                ApplyPatch(folders, patchFile, patchUrl, resVersion, outcome.mergeLog);
+                ApplyPatch(folders, manifest, patchFile, patchUrl, resVersion, control, outcome.mergeLog);
         } catch (const std::exception& failure) {
             AddLine(outcome.mergeLog,
                     fmt::format(fmt::runtime(patch_texts::kMergeError), patchFile.string(), failure.what()));
+        }
+        // A stopped patch stays for the resumed merge.
+        if (control.stop.load()) {
+            outcome.error = std::string(patch_texts::kErrStopped);
+            return outcome;
         }
         std::error_code removeError;
         fs::remove(patchFile, removeError);
@@ -183,8 +213,10 @@ StageOutcome CheckMd5(const PatchFolders& folders, StageControl control) {
     StageOutcome outcome;
     control.progress.store(0.0f);
     std::vector<fs::path> files;
+    std::vector<UnzipFile> listing;
     try {
-        for (const UnzipFile& file : ListUnzipFolder(folders.unzipFolder)) {
+        listing = ListUnzipFolder(folders.unzipFolder);
+        for (const UnzipFile& file : listing) {
             if (file.kind == UnzipFileKind::Link) {
                 outcome.error = fmt::format(fmt::runtime(patch_texts::kErrRefusedLink), file.path.string());
                 return outcome;
@@ -207,14 +239,23 @@ StageOutcome CheckMd5(const PatchFolders& folders, StageControl control) {
             return outcome;
         }
     }
+    outcome.error = new_manifest::CheckAgainstFiles(listing);
+    if (!outcome.error.empty())
+        return outcome;
     control.progress.store(1.0f);
     return outcome;
 }
 
-StageOutcome Move(const PatchFolders& folders, StageControl control) {
+StageOutcome Move(const PatchFolders& folders, StageControl control, const std::string& targetVersion) {
     StageOutcome outcome;
     try {
-        const std::vector<UnzipFile> files = ListUnzipFolder(folders.unzipFolder);
+        std::vector<UnzipFile> files = ListUnzipFolder(folders.unzipFolder);
+        outcome.error = new_manifest::CheckTarget(folders, targetVersion);
+        if (!outcome.error.empty())
+            return outcome;
+        std::stable_sort(files.begin(), files.end(), [](const UnzipFile& a, const UnzipFile& b) {
+            return MoveOrder(a.kind) < MoveOrder(b.kind);
+        });
         for (size_t i = 0; i < files.size(); ++i) {
             if (control.stop.load()) {
                 outcome.error = std::string(patch_texts::kErrStopped);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 // Where the stages of a content update read and write.
@@ -10,6 +11,8 @@ struct PatchFolders {
     std::string bundleCacheRoot;
     std::string rawCacheRoot;
     std::string manifestFolder;
+    // The package's manifest file name, in the manifest folder and in patch archives.
+    std::string manifestFileName;
     std::string builtinRoot;
 };
 
@@ -26,15 +29,21 @@ struct StageOutcome {
 };
 
 // The four stages after the download, each run on a worker thread of its own. A stop request is
-// honoured between files. Nothing is written or deleted outside the unzip folder and the cache.
+// honoured between files, and inside the unzip and each patch between blocks; a stopped step leaves
+// no partial output. Nothing is written or deleted outside the unzip folder and the cache.
 namespace patch_stages {
 
-StageOutcome Unzip(const PatchFolders& folders, StageControl control);
-// patchUrl and resVersion only go into the merge log.
+// The unzipped files must sum to less than maxBytes.
+StageOutcome Unzip(const PatchFolders& folders, StageControl control, uint64_t maxBytes);
+// Each patch may write at most the size that the new manifest gives for its bundle, or the free
+// space when the manifest names none. patchUrl and resVersion only go into the merge log.
 StageOutcome Merge(const PatchFolders& folders, StageControl control, const std::string& patchUrl,
                    const std::string& resVersion);
-// Every content file's name must be its MD5; files are hashed in parallel.
+// Every content file's name must be its MD5 (files are hashed in parallel), and the new manifests
+// must parse and agree with the files they list.
 StageOutcome CheckMd5(const PatchFolders& folders, StageControl control);
-StageOutcome Move(const PatchFolders& folders, StageControl control);
+// Refuses an archive without the package's manifest of targetVersion before moving anything; moves
+// every data file with its info file first and the manifests last.
+StageOutcome Move(const PatchFolders& folders, StageControl control, const std::string& targetVersion);
 
 } // namespace patch_stages

@@ -1,3 +1,4 @@
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Lua/Any.h"
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
@@ -56,15 +57,30 @@ RoutineRunner::Yieldable FromScript(const lua::Any& toYield) {
         const lua::Reference& reference = toYield.AsReference();
         lua_State* L = reference.State();
         if (L && lua_checkstack(L, 1) && reference.Push()) {
-            const bool isThread = lua_type(L, -1) == LUA_TTHREAD;
-            lua_pop(L, 1);
-            if (isThread) {
-                return RunCoroutine(reference);
+            RoutineRunner::Yieldable yieldable;
+            if (lua_type(L, -1) == LUA_TTHREAD) {
+                yieldable = RunCoroutine(reference);
+            } else if (lua::Value<engine::Wait>::Score(L, -1) > 0) {
+                yieldable = lua::Value<engine::Wait>::Get(L, -1);
+            } else if (lua::Value<assets::ScriptAssetHandle>::Score(L, -1) > 0) {
+                yieldable = std::shared_ptr<const engine::AsyncOperation>(
+                    lua::Value<assets::ScriptAssetHandle>::Get(L, -1).handle);
             }
+            lua_pop(L, 1);
+            return yieldable;
         }
     }
     // Anything else the engine cannot wait for waits one frame.
     return std::monostate{};
+}
+
+// The script's callback, its errors logged.
+std::function<void()> ScriptCallback(const lua::Function& callback) {
+    return [callback] {
+        if (auto error = callback.TryCall()) {
+            Logger::LogError(support_texts::kCallbackError, error->Message(), error->Traceback());
+        }
+    };
 }
 
 } // namespace
@@ -72,13 +88,10 @@ RoutineRunner::Yieldable FromScript(const lua::Any& toYield) {
 void BindRoutineRunner(lua::Environment& environment) {
     // Scripts add the runner to a scene object of their choice.
     lua::ComponentTypes::Allow<RoutineRunner>();
+    BindRoutineWaits(environment);
     lua::Class<RoutineRunner, engine::Component>(environment.State(), "RoutineRunner")
-        .Method("YieldAndCallback", [](RoutineRunner& self, const lua::Any& toYield,
-                                       const lua::Function& callback) {
-            self.YieldAndCallback(FromScript(toYield), [callback] {
-                if (auto error = callback.TryCall()) {
-                    Logger::LogError(support_texts::kCallbackError, error->Message(), error->Traceback());
-                }
-            });
-        });
+        .Method("YieldAndCallback",
+                [](RoutineRunner& self, const lua::Any& toYield, const lua::Function& callback) {
+                    self.YieldAndCallback(FromScript(toYield), ScriptCallback(callback));
+                });
 }

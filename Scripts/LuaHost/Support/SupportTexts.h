@@ -24,4 +24,9 @@ inline constexpr std::string_view kNotAFunction =
 inline constexpr std::string_view kCallbackError = "RoutineRunner.YieldAndCallback: {0}\n{1}";
 inline constexpr std::string_view kSequenceError = "RoutineRunner: the nested sequence failed: {0}\n{1}";
 
+// The wait instructions scripts hand to the routine runner.
+inline constexpr std::string_view kWaitClass = "Wait";
+// Placeholder: the seconds given.
+inline constexpr std::string_view kBadSeconds = "Wait: seconds must be a finite number, got {0}";
+
 } // namespace support_texts

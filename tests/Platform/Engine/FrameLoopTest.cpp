@@ -30,11 +30,14 @@ TEST_F(FrameLoop, PhasesRunInFrameOrder) {
     probe->journal = &journal;
     probe->tag = "c";
     probe->StartRoutine(probe->Loop());
-    const FramePhase phases[] = {FramePhase::Dispatch,  FramePhase::FixedStep, FramePhase::Input,
-                                 FramePhase::Animation, FramePhase::Render,    FramePhase::EndOfFrame};
-    const char* names[] = {"dispatch", "fixed", "input", "animation", "render", "endOfFrame"};
+    // Registered in reverse: the frame's order is fixed, not the order of registration.
+    const FramePhase phases[] = {FramePhase::EndOfFrame, FramePhase::Render,    FramePhase::Animation,
+                                 FramePhase::Animators,  FramePhase::Timelines, FramePhase::Input,
+                                 FramePhase::FixedStep,  FramePhase::Dispatch};
+    const char* names[] = {"endOfFrame", "render", "tweensAndClocks", "animators",
+                           "timelines",  "input",  "fixed",           "dispatch"};
     std::vector<int> ids;
-    for (int i = 0; i < 6; ++i)
+    for (size_t i = 0; i < std::size(phases); ++i)
         ids.push_back(
             World::AddPhaseHook(phases[i], [&, name = names[i]](float, float) { journal.push_back(name); }));
     World::RunFrame(0.01f); // Start runs here
@@ -43,9 +46,9 @@ TEST_F(FrameLoop, PhasesRunInFrameOrder) {
     World::RunFrame(0.01f);
     for (int id : ids)
         World::RemovePhaseHook(id);
-    EXPECT_EQ(journal,
-              (Journal{"posted", "dispatch", "c:FixedUpdate", "fixed", "input", "c:Update", "c:routine",
-                       "animation", "c:LateUpdate", "render", "c:endOfFrameRoutine", "endOfFrame"}));
+    EXPECT_EQ(journal, (Journal{"posted", "dispatch", "c:FixedUpdate", "fixed", "input", "c:Update",
+                                "c:routine", "timelines", "animators", "tweensAndClocks", "c:LateUpdate",
+                                "render", "c:endOfFrameRoutine", "endOfFrame"}));
     journal.clear();
     World::RunFrame(0.001f);
     EXPECT_EQ(journal, (Journal{"c:Update", "c:routine", "c:LateUpdate", "c:endOfFrameRoutine"}));

@@ -1,6 +1,7 @@
 #include "Platform/Patch/Bspath.h"
 #include "tests/Platform/Patch/PatchFixture.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ Bytes WithHeaderValue(Bytes patch, std::size_t field, std::int64_t value) {
 
 // Runs bspath on patch against kOld and checks that it failed with expected in its text and left the
 // target and its folder exactly as they were.
-void ExpectRefused(const Bytes& patch, const std::string& expected) {
+void ExpectRefused(const Bytes& patch, const std::string& expected, const patch::Limits& limits = {}) {
     patchtest::TempFolder folder;
     const std::string oldPath = folder.Path("old.bin");
     const std::string patchPath = folder.Path("p.patch");
@@ -61,7 +62,7 @@ void ExpectRefused(const Bytes& patch, const std::string& expected) {
     patchtest::WriteBytes(oldPath, kOld);
     patchtest::WriteBytes(patchPath, patch);
     patchtest::WriteBytes(target, kKept);
-    const std::string error = patch::bspath(oldPath, target, patchPath);
+    const std::string error = patch::bspath(oldPath, target, patchPath, limits);
     EXPECT_NE(error.find(expected), std::string::npos) << "error: '" << error << "'";
     EXPECT_EQ(patchtest::ReadBytes(target), kKept);
     EXPECT_EQ(patchtest::FolderNames(folder.Root()),
@@ -239,6 +240,22 @@ TEST(BspathCrafted, AppliesValidHandMadePatch) {
     patchtest::WriteBytes(folder.Path("p.patch"), patchBytes);
     ASSERT_EQ(patch::bspath(folder.Path("old.bin"), folder.Path("new.bin"), folder.Path("p.patch")), "");
     EXPECT_EQ(patchtest::ReadBytes(folder.Path("new.bin")), (Bytes{'x', 'x', 'F', 'G', 'H', 'I', 'x'}));
+}
+
+TEST(BspathLimits, ALargerNewFileOrAStopIsRefusedWithNothingWritten) {
+    const Bytes valid = Crafted({{0, 2, 1000}, {0, 0, -996}, {4, 1, 0}}, 4, 3, 7);
+    const std::atomic<bool> stop{true};
+    ExpectRefused(valid, "more than the allowed 6", {6, nullptr});
+    ExpectRefused(WithHeaderValue(valid, 2, int64_t{6} << 30), "more than the allowed 7", {7, nullptr});
+    ExpectRefused(valid, "stopped", {kMax, &stop});
+
+    patchtest::TempFolder folder;
+    patchtest::WriteBytes(folder.Path("old.bin"), kOld);
+    patchtest::WriteBytes(folder.Path("p.patch"), valid);
+    const std::atomic<bool> running{false};
+    EXPECT_EQ(
+        patch::bspath(folder.Path("old.bin"), folder.Path("new.bin"), folder.Path("p.patch"), {7, &running}),
+        "");
 }
 
 TEST(BspathTruncated, EveryCutPointIsRefused) {

@@ -61,7 +61,7 @@ TEST(Listeners, AListenerThatDisposesOrDropsTheLastHoldStopsTheDispatchSafely) {
     int after = 0;
     {
         auto child = std::make_shared<ui::GObject>();
-        child->AddEventListener("tap", [&](ui::EventContext& context) { context.sender->Dispose(); });
+        child->AddEventListener("tap", [child = child.get()](ui::EventContext&) { child->Dispose(); });
         child->AddEventListener("tap", [&](ui::EventContext&) { ++after; });
         parent->AddChild(child);
     }

@@ -63,6 +63,20 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
          "field scale of c"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "image", "children": []}]}]})",
          "a child of c"},
+        {R"({"items": [{"type": "component", "name": "c", "control": "slider"}]})",
+         "c names the unknown control slider"},
+        {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "component", "control": 3}]}]})",
+         "field control of c"},
+        {R"({"items": [{"type": "component", "name": "c", "controllers": [{"name": "", "pages": []}]}]})",
+         "a controller or transition of c"},
+        {R"({"items": [{"type": "component", "name": "c", "controllers": [{"name": "k", "pages": [1]}]}]})",
+         "a controller or transition of c"},
+        {R"({"items": [{"type": "component", "name": "c",
+                        "transitions": [{"name": "t", "items": [{"property": "rotation"}]}]}]})",
+         "a controller or transition of c"},
+        {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "component",
+                        "transitions": [{"name": "t", "items": [{"property": "x", "to": "1"}]}]}]}]})",
+         "a controller or transition of c"},
     };
     for (const auto& c : cases) {
         std::string error;

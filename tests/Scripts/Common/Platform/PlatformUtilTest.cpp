@@ -1,5 +1,9 @@
 #include "Scripts/Common/Platform/PlatformUtil.h"
 
+#include "Platform/Engine/AppLaunch.h"
+#include "Platform/Engine/SplashScreen.h"
+#include "Platform/Engine/TaskPool.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Java/JavaException.h"
 #include "Platform/Java/NativeBridgeNames.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
@@ -14,6 +18,20 @@ namespace bridge = java::bridge;
 namespace permission_texts = native_texts::permission;
 
 class PlatformUtilTest : public servicetest::ServiceTest {};
+
+// No code calls SkipSplashScreen: the app launch runs it, and a worker ends the splash screen at once,
+// before any frame and without a fade.
+TEST_F(PlatformUtilTest, TheAppLaunchSkipsTheSplashScreen) {
+    engine::AppLaunch::Reset();
+    engine::SplashScreen::Reset();
+    const uint64_t frames = engine::Time::GetFrameCount();
+    engine::AppLaunch::Launch();
+    engine::TaskPool::WaitIdle();
+    EXPECT_EQ(engine::SplashScreen::GetState(), engine::SplashState::Finished);
+    EXPECT_EQ(engine::Time::GetFrameCount(), frames);
+    engine::AppLaunch::Reset();
+    engine::SplashScreen::Reset();
+}
 
 TEST_F(PlatformUtilTest, DeviceIdFallsBackToThePlatformIdentifier) {
     engine::DeviceInfo::Current().deviceUniqueIdentifier = "platform-id";

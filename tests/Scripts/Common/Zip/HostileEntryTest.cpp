@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+#include <thread>
+
 namespace {
 
 constexpr uint64_t kNoLimit = UINT64_MAX;
@@ -71,18 +76,94 @@ void PrintTo(const Hostile& row, std::ostream* out) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileEntries, ::testing::ValuesIn(kHostile),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HostileTarget, ALinkAlreadyInTheTargetDoesNotCarryWritesOutside) {
+// What stands in the target folder before the extraction, planted by a test case.
+struct Planted {
+    const char* label;
+    const char* entry;
+    std::function<void(const std::filesystem::path& target, const std::filesystem::path& outside)> plant;
+};
+
+TEST(HostileTarget, LinksAndSpecialFilesInTheTargetRefuseTheirEntryAndNothingOutsideChanges) {
+    namespace fs = std::filesystem;
+    const Planted cases[] = {
+        {"file link", "victim.txt",
+         [](const fs::path& target, const fs::path& outside) {
+             fs::create_symlink(outside / "victim.txt", target / "victim.txt");
+         }},
+        {"folder link", "out/planted.txt",
+         [](const fs::path& target, const fs::path& outside) {
+             fs::create_directory_symlink(outside, target / "out");
+         }},
+        {"folder link above a new folder", "out/sub/planted.txt",
+         [](const fs::path& target, const fs::path& outside) {
+             fs::create_directory_symlink(outside, target / "out");
+         }},
+        {"dangling file link", "dangling.txt",
+         [](const fs::path& target, const fs::path& outside) {
+             fs::create_symlink(outside / "created.txt", target / "dangling.txt");
+         }},
+        {"file where a folder belongs", "plain/planted.txt",
+         [](const fs::path& target, const fs::path&) { ziptest::WriteFile(target / "plain", "file"); }},
+        {"named pipe", "pipe",
+         [](const fs::path& target, const fs::path&) {
+             ASSERT_EQ(::mkfifo((target / "pipe").c_str(), 0600), 0);
+         }},
+    };
+    for (const Planted& row : cases) {
+        SCOPED_TRACE(row.label);
+        testsupport::TempDir dir;
+        testsupport::TempDir outside;
+        ziptest::WriteFile(outside / "victim.txt", "untouched");
+        const auto before = ziptest::ListTree(outside.Path());
+        const auto target = dir / "target";
+        std::filesystem::create_directories(target);
+        row.plant(target, outside.Path());
+        const auto archive = dir / "a.zip";
+        ziptest::WriteArchive(archive, {{row.entry, "planted"}});
+        std::atomic<float> progress{0.0f};
+        EXPECT_THROW(ZipUtil::DecompressToDirectory(archive.string(), target.string(), progress, kNoLimit),
+                     ZipError);
+        EXPECT_EQ(ziptest::ListTree(outside.Path()), before);
+        EXPECT_EQ(ziptest::ReadFile(outside / "victim.txt"), "untouched");
+    }
+}
+
+TEST(StoppedExtraction, AStopBeforeTheFirstEntryWritesNothing) {
     testsupport::TempDir dir;
-    testsupport::TempDir outside;
-    const auto target = dir / "target";
-    std::filesystem::create_directories(target);
-    std::filesystem::create_directory_symlink(outside.Path(), target / "out");
     const auto archive = dir / "a.zip";
-    ziptest::WriteArchive(archive, {{"out/planted.txt", "x"}});
+    ziptest::WriteArchive(archive, {{"a.txt", "a"}, {"sub/b.txt", "b"}});
     std::atomic<float> progress{0.0f};
-    EXPECT_THROW(ZipUtil::DecompressToDirectory(archive.string(), target.string(), progress, kNoLimit),
-                 ZipError);
-    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+    const std::atomic<bool> stop{true};
+    EXPECT_THROW(
+        ZipUtil::DecompressToDirectory(archive.string(), (dir / "t").string(), progress, kNoLimit, &stop),
+        ZipError);
+    EXPECT_TRUE(ziptest::ListTree(dir / "t").empty());
+}
+
+TEST(StoppedExtraction, AStopInsideAnEntryEndsItAndRemovesThePartFile) {
+    testsupport::TempDir dir;
+    const auto archive = dir / "a.zip";
+    ziptest::WriteArchive(archive, {{"big.bin", std::string(size_t{96} << 20, '\0')}});
+    const auto part = dir / "t" / "big.bin";
+    std::atomic<float> progress{0.0f};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> raised{false};
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        try {
+            ZipUtil::DecompressToDirectory(archive.string(), (dir / "t").string(), progress, kNoLimit, &stop);
+        } catch (const ZipError&) {
+            raised = true;
+        }
+        finished = true;
+    });
+    std::error_code ignored;
+    while (!finished && (std::filesystem::file_size(part, ignored) == 0 || ignored)) {
+    }
+    stop = true;
+    worker.join();
+    EXPECT_TRUE(raised);
+    EXPECT_FALSE(std::filesystem::exists(part));
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST(ZipUtil, ACrcMismatchFailsAndLeavesNoDamagedFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "t" / "data.txt"));
 }
 
-TEST(ZipUtil, TheSummedSizeIsCheckedAgainstTheLimitBeforeWriting) {
+TEST(ZipUtil, TheSummedSizeMustStayBelowTheLimitBeforeAnythingIsWritten) {
     testsupport::TempDir dir;
     const auto archive = dir / "a.zip";
     // Highly compressible, as an archive bomb would be.
@@ -140,9 +140,11 @@ TEST(ZipUtil, TheSummedSizeIsCheckedAgainstTheLimitBeforeWriting) {
         archive,
         {{"a", std::string(1000, 'a')}, {"b", std::string(1000, 'b')}, {"c", std::string(1000, 'c')}});
     std::atomic<float> progress{0.0f};
-    EXPECT_THROW(Extract(archive, dir / "refused", progress, 2999), ZipError);
-    EXPECT_FALSE(std::filesystem::exists(dir / "refused"));
-    Extract(archive, dir / "accepted", progress, 3000);
+    for (uint64_t limit : {2999u, 3000u}) {
+        EXPECT_THROW(Extract(archive, dir / "refused", progress, limit), ZipError) << limit;
+        EXPECT_FALSE(std::filesystem::exists(dir / "refused"));
+    }
+    Extract(archive, dir / "accepted", progress, 3001);
     EXPECT_EQ(ReadFile(dir / "accepted" / "c"), std::string(1000, 'c'));
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Render/ImageCodec.h"
 #include "tests/support/AssetPump.h"
 #include "tools/ContentBuilder/ContentBuilder.h"
+#include "tools/ContentBuilder/SdfFontBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ constexpr const char* Recipe = R"({
     {"name": "sounds", "folder": "Sounds", "type": "audio", "encoded": false},
     {"name": "data", "folder": "Data", "type": "json", "encoded": false},
     {"name": "fonts", "folder": "Fonts", "type": "font", "encoded": false},
+    {"name": "sdffonts", "folder": "SdfFonts", "type": "sdffont", "encoded": false},
     {"name": "misc", "folder": "Misc", "type": "text", "encoded": false},
     {"name": "remote", "folder": "Remote", "type": "texture", "encoded": false, "builtin": false}
   ]
@@ -142,11 +144,21 @@ UIContentFixture::UIContentFixture(bool host) {
     Write(source / "Data" / "UIPackageMapping.json", Text(Mapping));
     Write(source / "Fonts" / "Title.ttf", Text("not really glyphs"));
     Write(source / "Misc" / "NotAFont.txt", Text("plain text"));
+    Write(dir / "sheets" / "glyphs.png", Png(16, 8));
+    Write(
+        dir / "sheets" / "TitleSdf.json",
+        Text(R"({"image": "glyphs.png", "cellWidth": 8, "cellHeight": 8, "characters": "Ab", "spread": 2})"));
     Write(source / "Remote" / "Late_atlas0.png", Png(4, 4));
 
     contentbuilder::BuildOptions options{source.string(), (dir / "out").string(),
                                          (dir / "resources").string()};
     std::string error;
+    const auto sdfFont = contentbuilder::BuildSdfFont((dir / "sheets" / "TitleSdf.json").string(), error);
+    if (!sdfFont ||
+        !contentbuilder::WriteSdfFont(*sdfFont, (source / "SdfFonts" / "TitleSdf.sdf").string(), error)) {
+        ADD_FAILURE() << error;
+        return;
+    }
     if (!contentbuilder::BuildPackage(options, error)) {
         ADD_FAILURE() << error;
         return;

@@ -10,9 +10,9 @@
 
 // A default asset package built by the content builder and started offline. It holds the UI packages
 // Main (depending on Common) and Common, their atlases, Main's click sound and hero skeleton, the
-// package mapping, a font (Title) and a text asset at a font-like location (NotAFont). The texture
-// Late_atlas0 is not built in: with host set, the package starts in host mode over a loopback server
-// and Late_atlas0 must be downloaded first.
+// package mapping, a font (Title), an SDF font (TitleSdf, glyphs A and b, built from a glyph sheet) and a
+// text asset at a font-like location (NotAFont). The texture Late_atlas0 is not built in: with host set, the
+// package starts in host mode over a loopback server and Late_atlas0 must be downloaded first.
 class UIContentFixture {
 public:
     explicit UIContentFixture(bool host = false);

@@ -1,13 +1,18 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Engine/LogSink.h"
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -102,17 +107,92 @@ TEST_F(UIWebControllerTest, WithoutAWebViewEveryOperationDoesNothing) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(UIWebControllerTest, ScriptsDriveTheController) {
+// A window template as content places it: the controller on the window, its web view on a child.
+class WebWindowTemplate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        engine::AppInfo::Reset();
+        sdk::WebView::SetNativeScreenSize(1080, 1920);
+        engine::ComponentRegistry::Register<sdk::WebView>("WebView");
+        engine::ComponentRegistry::Register<UIWebController>("UIWebController");
+    }
+    void TearDown() override { engine::World::Reset(); }
+
+    static nlohmann::json Window(nlohmann::json fields) {
+        return {{"name", "WebWindow"},
+                {"components", {{{"type", "UIWebController"}, {"fields", std::move(fields)}}}},
+                {"children",
+                 {{{"name", "Frame"},
+                   {"children", {{{"name", "View"}, {"components", {{{"type", "WebView"}}}}}}}}}}};
+    }
+    static sdk::WebView* ViewOf(engine::SceneObject* window) {
+        return window->GetTransform().Find("Frame/View")->GetSceneObject().GetComponent<sdk::WebView>();
+    }
+
+    engine::LogCapture log;
+};
+
+TEST_F(WebWindowTemplate, TheFieldNamesTheWebViewBelowTheController) {
+    engine::SceneObject* window = engine::Instantiate(Window({{"webView", "Frame/View"}}));
+    ASSERT_NE(window, nullptr);
+    auto* controller = window->GetComponent<UIWebController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->webView.Get(), ViewOf(window));
+
+    // A copy of the live window drives its own view, not the original's.
+    engine::SceneObject* copy = engine::Instantiate(*window);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<UIWebController>()->webView.Get(), ViewOf(copy));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(WebWindowTemplate, TheEmptyPathNamesTheControllersOwnObject) {
+    nlohmann::json document = Window({{"webView", ""}});
+    document["components"].push_back({{"type", "WebView"}});
+    engine::SceneObject* window = engine::Instantiate(document);
+    EXPECT_EQ(window->GetComponent<UIWebController>()->webView.Get(), window->GetComponent<sdk::WebView>());
+}
+
+TEST_F(WebWindowTemplate, AWrongOrMissingFieldLeavesTheControllerWithoutAView) {
+    struct Case {
+        const char* name;
+        nlohmann::json fields;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"absent", nlohmann::json::object(), 0},
+        {"not a text", {{"webView", 3}}, 1},
+        {"no such object", {{"webView", "Frame/Nowhere"}}, 1},
+        {"an object without a web view", {{"webView", "Frame"}}, 1},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture caseLog;
+        engine::SceneObject* window = engine::Instantiate(Window(c.fields));
+        ASSERT_NE(window, nullptr) << c.name;
+        auto* controller = window->GetComponent<UIWebController>();
+        EXPECT_FALSE(controller->webView) << c.name;
+        EXPECT_EQ(caseLog.Count(engine::LogType::Error), c.errors) << c.name;
+        controller->Show("https://a.example", 0, 0, 1, 1, 1, 1);
+        EXPECT_TRUE(ViewOf(window)->Calls().empty()) << c.name;
+    }
+}
+
+TEST_F(WebWindowTemplate, ScriptsFindThePlacedControllerAndDriveIt) {
+    engine::SceneObject* window = engine::Instantiate(Window({{"webView", "Frame/View"}}));
+    window->SetName("WebWindow");
     lua::Environment environment;
+    lua::BindScene(environment);
     BindUIWebController(environment);
-    lua::Value<UIWebController*>::Push(environment.State(), controller);
-    lua_setglobal(environment.State(), "web");
-    ASSERT_FALSE(environment.DoString("web:Init()\n"
-                                      "web:Show('https://a.example', 10, 20, 700, 1000, 720, 1280)\n"
-                                      "web:Hide()",
-                                      "=script"));
-    EXPECT_EQ(view->GetFrame(), (WebViewFrame{15, 30, 1050, 1500}));
-    EXPECT_FALSE(view->IsShown());
+    ASSERT_FALSE(environment.DoString(
+        "local N = Native\n"
+        "local web = N.SceneObject.Find('WebWindow'):GetComponent(N.typeof(N.UIWebController))\n"
+        "web:Init()\n"
+        "web:Show('https://a.example', 10, 20, 700, 1000, 720, 1280)\n",
+        "=script"));
+    EXPECT_EQ(ViewOf(window)->GetFrame(), (WebViewFrame{15, 30, 1050, 1500}));
+    EXPECT_TRUE(ViewOf(window)->IsShown());
+    EXPECT_FALSE(ViewOf(window)->IsBackButtonEnabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Assets/AssetSystem.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/TypeName.h"
+#include "Platform/Java/JavaException.h"
 #include "Platform/Java/NativeBridgeNames.h"
 #include "Platform/Java/SendMessage.h"
 #include "Scripts/Common/Logger/Logger.h"
@@ -151,6 +152,19 @@ TEST_F(StartupTest, WithoutTheBuiltInLoginTheMappingWaitsForTheSdk) {
         EXPECT_EQ(VornikSDK::GetInitSuccess(), c.success);
         EXPECT_EQ(VornikSDK::GetInitTimeout(), c.timeout);
     }
+}
+
+TEST_F(StartupTest, AThrownSdkStartOpensTheGateAsATimeOut) {
+    BuildContent(launchtest::RecordingScripts());
+    VornikSDK::SetInitSuccess(false);
+    VornikSDK::SetInitTimeout(false);
+    bridge->SetFailure(java::bridge::kInit, java::JavaException(java::FailureKind::Raised, "init"));
+    Launch({{"LoginUI", false}});
+
+    ASSERT_TRUE(RunUntil([] { return ScriptCalls().size() == kStarted.size(); }));
+    EXPECT_TRUE(MappingLoaded());
+    EXPECT_TRUE(VornikSDK::GetInitTimeout());
+    EXPECT_FALSE(VornikSDK::GetInitSuccess());
 }
 
 TEST_F(StartupTest, AFailedGameStartWipesTheCacheOnlyInHostMode) {

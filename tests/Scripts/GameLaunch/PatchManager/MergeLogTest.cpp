@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -23,25 +25,15 @@ std::string Bzip(const std::string& bytes) {
     return out;
 }
 
-// bsdiff's sign-and-magnitude 64-bit numbers.
-std::string Number(int64_t value) {
-    uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
-    std::string bytes(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<char>((magnitude >> (8 * i)) & 0xff);
-    if (value < 0)
-        bytes[7] = static_cast<char>(bytes[7] | 0x80);
-    return bytes;
-}
-
 // A BSDIFF40 patch with one control triple and the given blocks.
 std::string CraftPatch(int64_t newSize, int64_t diffLength, int64_t extraLength, int64_t seek,
                        const std::string& diff, const std::string& extra) {
-    const std::string control = Bzip(Number(diffLength) + Number(extraLength) + Number(seek));
+    const std::string control =
+        Bzip(BsdiffNumber(diffLength) + BsdiffNumber(extraLength) + BsdiffNumber(seek));
     const std::string diffBlock = Bzip(diff);
-    return "BSDIFF40" + Number(static_cast<int64_t>(control.size())) +
-           Number(static_cast<int64_t>(diffBlock.size())) + Number(newSize) + control + diffBlock +
-           Bzip(extra);
+    return "BSDIFF40" + BsdiffNumber(static_cast<int64_t>(control.size())) +
+           BsdiffNumber(static_cast<int64_t>(diffBlock.size())) + BsdiffNumber(newSize) + control +
+           diffBlock + Bzip(extra);
 }
 
 class MergeLogTest : public ::testing::Test {
@@ -52,6 +44,7 @@ protected:
         folders.bundleCacheRoot = (dir / "cache").string();
         folders.rawCacheRoot = (dir / "raw").string();
         folders.manifestFolder = (dir / "manifests").string();
+        folders.manifestFileName = ManifestFileName();
         oldText = std::string(4000, 'a') + "old tail";
         newText = std::string(4000, 'a') + "a newer tail";
         WriteFile(dir / "old.bin", oldText);
@@ -64,6 +57,15 @@ protected:
     }
 
     std::string PatchName() const { return oldHash + "_" + newHash + ".patch"; }
+
+    void WriteManifest(const std::string& text) const {
+        WriteFile(fs::path(folders.unzipFolder) / folders.manifestFileName, text);
+    }
+    StageOutcome CheckMd5() {
+        std::atomic<float> progress{0.0f};
+        std::atomic<bool> stop{false};
+        return patch_stages::CheckMd5(folders, StageControl{progress, stop});
+    }
 
     StageOutcome Merge() {
         std::atomic<float> progress{0.0f};
@@ -103,7 +105,7 @@ TEST_F(MergeLogTest, BrokenPatchesFailWithAClearLine) {
     std::string badHeader = goodPatch;
     std::memcpy(badHeader.data(), "BSDIFF41", 8);
     std::string lyingSize = goodPatch;
-    lyingSize.replace(24, 8, Number(10));
+    lyingSize.replace(24, 8, BsdiffNumber(10));
     const std::vector<BadPatch> cases = {
         {"truncated", goodPatch.substr(0, goodPatch.size() / 2)},
         {"header only", goodPatch.substr(0, 32)},
@@ -147,6 +149,73 @@ TEST_F(MergeLogTest, AStopRequestEndsTheStageBetweenFiles) {
     const StageOutcome outcome = patch_stages::Merge(folders, StageControl{progress, stop}, "", "");
     EXPECT_FALSE(outcome.error.empty());
     EXPECT_TRUE(fs::exists(fs::path(folders.unzipFolder) / PatchName()));
+}
+
+TEST_F(MergeLogTest, EachPatchWritesNoMoreThanTheNewManifestGivesForItsBundle) {
+    const std::string bundle = newHash + ".bundle";
+    const struct {
+        const char* name;
+        std::optional<size_t> listedSize;
+        bool merged;
+    } cases[] = {{"the true size", newText.size(), true},
+                 {"a smaller size", newText.size() - 1, false},
+                 {"no manifest: the free space", std::nullopt, true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(folders.unzipFolder);
+        if (row.listedSize)
+            WriteManifest(ManifestOf(kNewVersion, {{bundle, std::string(*row.listedSize, 'x')}}).Serialize());
+        WriteFile(fs::path(folders.unzipFolder) / PatchName(), goodPatch);
+        const StageOutcome outcome = Merge();
+        EXPECT_TRUE(outcome.error.empty());
+        EXPECT_EQ(fs::exists(fs::path(folders.unzipFolder) / bundle), row.merged);
+        if (!row.merged) {
+            EXPECT_NE(outcome.mergeLog.find("more than the allowed " + std::to_string(*row.listedSize)),
+                      std::string::npos)
+                << outcome.mergeLog;
+        }
+    }
+}
+
+TEST_F(MergeLogTest, AStopDuringAPatchKeepsThePatchAndWritesNothing) {
+    WriteFile(fs::path(folders.unzipFolder) / PatchName(), goodPatch);
+    std::atomic<float> progress{0.0f};
+    std::atomic<bool> stop{true};
+    const StageOutcome outcome = patch_stages::Merge(folders, StageControl{progress, stop}, "", "");
+    EXPECT_EQ(outcome.error, patch_texts::kErrStopped);
+    EXPECT_EQ(Snapshot(folders.unzipFolder), (std::map<std::string, std::string>{{PatchName(), goodPatch}}));
+}
+
+TEST_F(MergeLogTest, TheMd5StageChecksTheNewManifestAgainstTheFilesItLists) {
+    const std::string bundle = newHash + ".bundle";
+    assets::Manifest wrongSize = ManifestOf(kNewVersion, {{bundle, newText}});
+    ++wrongSize.bundles[0].size;
+    assets::Manifest wrongCrc = ManifestOf(kNewVersion, {{bundle, newText}});
+    wrongCrc.bundles[0].crc ^= 1;
+    const std::string unlisted = Md5Hex("unlisted") + ".bundle";
+    const struct {
+        const char* name;
+        std::string manifest;
+        std::string error;
+    } cases[] = {
+        {"agrees", ManifestOf(kNewVersion, {{bundle, newText}}).Serialize(), ""},
+        {"lists only other files", ManifestOf(kNewVersion, {{unlisted, "elsewhere"}}).Serialize(), ""},
+        {"does not parse", "{\"package\": ", "is not usable"},
+        {"another size", wrongSize.Serialize(), "size"},
+        {"another CRC", wrongCrc.Serialize(), "CRC32"},
+    };
+    WriteFile(fs::path(folders.unzipFolder) / bundle, newText);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        WriteManifest(row.manifest);
+        const StageOutcome outcome = CheckMd5();
+        if (row.error.empty()) {
+            EXPECT_EQ(outcome.error, "");
+        } else {
+            EXPECT_NE(outcome.error.find(row.error), std::string::npos) << outcome.error;
+            EXPECT_NE(outcome.error.find(folders.manifestFileName), std::string::npos) << outcome.error;
+        }
+    }
 }
 
 TEST_F(MergeLogTest, TheMd5StageNamesTheFirstFileThatIsNotItsDigest) {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 #include <fstream>
 #include <iterator>
@@ -51,6 +52,48 @@ std::string Quote(const fs::path& path) {
 }
 
 } // namespace
+
+std::string Md5Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i)
+        hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
+std::string BsdiffNumber(int64_t value) {
+    uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+    std::string bytes(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<char>((magnitude >> (8 * i)) & 0xff);
+    if (value < 0)
+        bytes[7] = static_cast<char>(bytes[7] | 0x80);
+    return bytes;
+}
+
+std::string ManifestFileName() {
+    return assets::Manifest::FileName(kPackage);
+}
+
+assets::Manifest ManifestOf(const std::string& version, const std::vector<ListedFile>& files) {
+    assets::Manifest manifest;
+    manifest.package = kPackage;
+    manifest.version = version;
+    for (const ListedFile& file : files) {
+        assets::BundleInfo bundle;
+        bundle.fileName = file.fileName;
+        bundle.hash = file.fileName.substr(0, file.fileName.find('.'));
+        bundle.name = bundle.hash;
+        bundle.raw = !file.fileName.ends_with(patch_texts::kBundleExtension);
+        bundle.crc = assets::BytesCrc32(file.content.data(), file.content.size());
+        bundle.size = file.content.size();
+        manifest.bundles.push_back(bundle);
+    }
+    manifest.Index();
+    return manifest;
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

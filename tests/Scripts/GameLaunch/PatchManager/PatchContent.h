@@ -54,6 +54,18 @@ private:
     std::map<std::string, std::string> expected;
 };
 
+struct ListedFile {
+    std::string fileName;
+    std::string content;
+};
+// A manifest of the test package at `version` listing these files (raw unless they end in .bundle)
+// with their true hash, size and CRC32.
+assets::Manifest ManifestOf(const std::string& version, const std::vector<ListedFile>& files);
+std::string ManifestFileName();
+std::string Md5Hex(const std::string& bytes);
+// bsdiff's sign-and-magnitude 64-bit numbers.
+std::string BsdiffNumber(int64_t value);
+
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
 // Every regular file below a folder, relative path -> content.

@@ -4,8 +4,13 @@
 #include "Platform/Engine/AppInfo.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/World.h"
+#include "Scripts/Common/Utility/ZipUtil.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
+#include "tests/Scripts/Common/Zip/ArchiveBuilder.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RandomBytes.h"
+
+#include <chrono>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +43,7 @@ protected:
         fs::create_directories(Archive().parent_path());
         fs::copy_file(content->ArchivePath(), Archive());
         engine::Preferences::SetString(std::string(patch_texts::kPatchFileNameKey), content->ArchiveName());
+        engine::Preferences::SetString(std::string(patch_texts::kTargetVersionKey), kNewVersion);
         SetFlag(patch_texts::kUnzipStageKey, 1);
     }
 
@@ -65,13 +71,17 @@ TEST_F(ResumeAndWipeTest, WithoutTheArchiveAFreshCheckRuns) {
 }
 
 TEST_F(ResumeAndWipeTest, AnInterruptedMergeRunsAgainWithoutAVersionCheck) {
-    fs::create_directories(Unzip());
+    std::atomic<float> progress{0.0f};
+    ZipUtil::DecompressToDirectory(content->ArchivePath().string(), Unzip().string(), progress, UINT64_MAX);
+    engine::Preferences::SetString(std::string(patch_texts::kTargetVersionKey), kNewVersion);
     SetFlag(patch_texts::kMergeStageKey, 1);
     manager->StartUpdate();
-    EXPECT_EQ(device->RunToEnd(), UpdateEvent::UpdateComplete);
+    EXPECT_EQ(device->RunToEnd(), UpdateEvent::UpdateComplete) << manager->GetError();
     EXPECT_EQ(device->events,
               (std::vector<std::string>{"MergeBundle", "CheckMd5", "MoveBundle", "UpdateComplete"}));
     EXPECT_EQ(server.RequestCount(), 0u);
+    ASSERT_TRUE(device->StartPackage());
+    EXPECT_EQ(device->ResVersion(), kNewVersion);
 }
 
 TEST_F(ResumeAndWipeTest, ANewBuildDiscardsThePatchWork) {
@@ -99,6 +109,29 @@ TEST_F(ResumeAndWipeTest, DestroyingTheManagerStopsTheWorkerAndKeepsTheFlags) {
     manager->StartUpdate();
     ASSERT_TRUE(manager->IsStageRunning());
     engine::World::Reset();
+    EXPECT_EQ(Flag(patch_texts::kUnzipStageKey), 1);
+}
+
+TEST_F(ResumeAndWipeTest, DestroyingTheManagerStopsAnUnzipInsideAnEntryAndRemovesItsPart) {
+    const std::vector<uint8_t> noise = testsupport::RandomBytes(size_t{64} << 20, 7);
+    const std::string big(noise.begin(), noise.end());
+    const std::string name = Md5Hex(big) + ".bundle";
+    fs::create_directories(Archive().parent_path());
+    ziptest::WriteArchive(Archive(), {{name, big, false, true}});
+    engine::Preferences::SetString(std::string(patch_texts::kPatchFileNameKey), content->ArchiveName());
+    SetFlag(patch_texts::kUnzipStageKey, 1);
+    manager->StartUpdate();
+    ASSERT_TRUE(manager->IsStageRunning());
+    std::error_code ignored;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((fs::file_size(Unzip() / name, ignored) == 0 || ignored) &&
+           std::chrono::steady_clock::now() < giveUp) {
+    }
+    ASSERT_GT(fs::file_size(Unzip() / name, ignored), 0u);
+    engine::World::Reset();
+    EXPECT_FALSE(fs::exists(Unzip() / name));
+    EXPECT_TRUE(fs::exists(Archive()));
+    // The saved flag stays: the next start resumes the unzip from the kept archive.
     EXPECT_EQ(Flag(patch_texts::kUnzipStageKey), 1);
 }
 

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+namespace fs = std::filesystem;
+
 namespace patchtest {
 namespace {
 
@@ -122,7 +124,7 @@ TEST_F(VersionDecisionTest, VersionFilesDecideTheUpdate) {
         ASSERT_TRUE(decision);
         EXPECT_EQ(*decision, row.decision);
         EXPECT_EQ(manager->GetForceUpdate(), row.forceUpdate);
-        if (*decision == "GetVersionFailed") {
+        if (*decision == "GetVersionFailed" || *decision == "ShortOfSpace") {
             EXPECT_FALSE(manager->GetError().empty());
             EXPECT_TRUE(manager->GetCanRetry());
         }
@@ -213,6 +215,89 @@ TEST_F(VersionDecisionTest, TooLittleSpaceForThreeTimesTheArchive) {
     AnnounceArchive(kMiB);
     manager->CheckUpdate();
     EXPECT_EQ(Decision(), "ShortOfSpace");
+    EXPECT_EQ(manager->GetError(), fmt::format(fmt::runtime(patch_texts::kErrShortOfSpace), 3 * 1048576));
+    EXPECT_TRUE(manager->GetCanRetry());
+}
+
+TEST_F(VersionDecisionTest, AVersionFileOverTheSizeCapFailsTheCheck) {
+    const std::string text = VersionFile(AppId(), "1.0.0", "1.0.0", "1.0.0");
+    const auto cap = static_cast<size_t>(patch_texts::kMaxVersionTextBytes);
+    const struct {
+        size_t size;
+        const char* decision;
+    } cases[] = {{cap, "IsUptodate"}, {cap + 1, "GetVersionFailed"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.size);
+        FreshDevice();
+        server.Serve(kVersionPath, text + std::string(row.size - text.size(), ' '));
+        manager->CheckUpdate();
+        ASSERT_EQ(Decision(), row.decision);
+        if (row.size > cap) {
+            EXPECT_NE(manager->GetError().find(std::to_string(cap) + " bytes"), std::string::npos)
+                << manager->GetError();
+            EXPECT_FALSE(manager->GetRemoteVersion());
+        }
+    }
+}
+
+// Holds the size probe of the archive until released by the time-out of the fault.
+void StallProbe(testsupport::LoopbackServer& server) {
+    testsupport::Fault stalled;
+    stalled.stall = std::chrono::milliseconds(1500);
+    server.InjectFault(ArchiveUrlPath(), stalled);
+}
+
+TEST_F(VersionDecisionTest, ACheckDuringASizeProbeIsRefusedAndOnlyThatProbeDecides) {
+    server.Serve(kVersionPath, VersionFile(AppId(), "1.0.0", "1.0.0", "2.0.0"));
+    server.Serve(ArchiveUrlPath(), std::string(1000, 'z'));
+    StallProbe(server);
+    manager->CheckUpdate();
+    ASSERT_TRUE(PatchDevice::RunUntil([&] { return manager->IsProbing(); }));
+    server.Serve(kVersionPath, VersionFile(AppId(), "1.0.0", "1.0.0", "1.0.0"));
+    manager->CheckUpdate();
+    manager->StartUpdate();
+    EXPECT_TRUE(
+        log.Contains(fmt::format(fmt::runtime(patch_texts::kLogIgnoredBusy), patch_texts::kCheckUpdate)));
+    EXPECT_TRUE(
+        log.Contains(fmt::format(fmt::runtime(patch_texts::kLogIgnoredBusy), patch_texts::kStartUpdate)));
+    device->RunToEnd();
+    EXPECT_FALSE(Saw("IsUptodate"));
+    EXPECT_EQ(std::count(device->events.begin(), device->events.end(), "StartGetVersion"), 1);
+    EXPECT_EQ(std::count(device->events.begin(), device->events.end(), "StartUpdateRes"), 1);
+    EXPECT_EQ(server.RequestCount(kVersionPath), 1u);
+}
+
+TEST_F(VersionDecisionTest, TheCacheWipeIsRefusedDuringAProbeAndADownload) {
+    const struct {
+        const char* name;
+        bool probe;
+    } cases[] = {{"size probe", true}, {"download", false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        FreshDevice();
+        server.ClearFaults();
+        log.Clear();
+        server.Serve(kVersionPath, VersionFile(AppId(), "1.0.0", "1.0.0", "2.0.0"));
+        server.Serve(ArchiveUrlPath(), std::string(100000, 'z'));
+        if (row.probe) {
+            StallProbe(server);
+        } else {
+            testsupport::Fault slow;
+            slow.stall = std::chrono::milliseconds(1500);
+            slow.stallAfter = 10;
+            slow.count = 0;
+            server.InjectFault(ArchiveUrlPath(), slow);
+        }
+        manager->CheckUpdate();
+        ASSERT_TRUE(PatchDevice::RunUntil(
+            [&] { return row.probe ? manager->IsProbing() : manager->IsDownloading(); }));
+        const fs::path archive = device->PackageSandbox() / content->ArchiveName();
+        const bool archiveBefore = fs::exists(archive);
+        PatchManager::ClearAllCacheFiles(true);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, patch_texts::kLogClearRefused));
+        EXPECT_EQ(fs::exists(archive), archiveBefore);
+        device->RunToEnd();
+    }
 }
 
 TEST_F(VersionDecisionTest, CallsWhileDownloadingAreIgnored) {

@@ -1,6 +1,9 @@
 #include "tests/Scripts/LuaHost/HostFixture.h"
 
+#include "Platform/Assets/AssetSystem.h"
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Lua/Stack.h"
 #include "Scripts/LuaHost/Support/RoutineRunner.h"
@@ -11,6 +14,8 @@ namespace {
 class RoutineRunnerTest : public HostTest {
 protected:
     void SetUp() override {
+        static const bool registered = (LuaManager::AddBinder(assets::BindAssetSystem), true);
+        (void)registered;
         Script("Root/Main.lua", "return true");
         host = &Start();
         runner = engine::SceneObject::Create("Runner")->AddComponent<RoutineRunner>();
@@ -21,6 +26,16 @@ protected:
     }
 
     static void Frame() { engine::World::RunFrame(0.25f); }
+    // The frame (1 for the next one) in which the callback ran; 0 when it did not within limit frames.
+    int FramesUntilCallback(const std::string& toYield, int limit = 12) {
+        Run(*host, "runner:YieldAndCallback(" + toYield + ", Callback)");
+        for (int frame = 1; frame <= limit; ++frame) {
+            Frame();
+            if (Records() == "callback")
+                return frame;
+        }
+        return 0;
+    }
 
     LuaManager* host = nullptr;
     RoutineRunner* runner = nullptr;
@@ -71,6 +86,78 @@ TEST_F(RoutineRunnerTest, AWaitInstructionDelaysTheCallback) {
     Frame();
     Frame();
     EXPECT_EQ(Records(), "callback");
+}
+
+TEST_F(RoutineRunnerTest, ScriptsPassTheEnginesWaitInstructions) {
+    struct Case {
+        const char* toYield;
+        float timeScale;
+        int frame;
+    };
+    // Frames of 0.25 s: one second is over in the fourth frame after the start.
+    const Case cases[] = {
+        {"Native.Wait.NextFrame()", 1.0f, 1}, {"Native.Wait.EndOfFrame()", 1.0f, 1},
+        {"Native.Wait.Seconds(1)", 1.0f, 4},  {"Native.Wait.Seconds(1)", 0.5f, 8},
+        {"Native.Wait.Seconds(1)", 0.0f, 0},  {"Native.Wait.RealSeconds(1)", 0.0f, 4},
+        {"Native.Wait.Seconds(-1)", 1.0f, 1},
+    };
+    for (const Case& c : cases) {
+        engine::Time::SetTimeScale(c.timeScale);
+        EXPECT_EQ(FramesUntilCallback(c.toYield), c.frame) << c.toYield << " at time scale " << c.timeScale;
+        runner->StopAllRoutines();
+        Records();
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(RoutineRunnerTest, AWaitThatCouldNeverEndIsAScriptError) {
+    for (const char* seconds : {"0/0", "math.huge", "-math.huge", "1e300"}) {
+        auto error =
+            host->GetLuaEnv()->DoString(std::string("Native.Wait.Seconds(") + seconds + ")", "=test");
+        ASSERT_TRUE(error) << seconds;
+        EXPECT_NE(error->Message().find("finite"), std::string::npos) << error->Message();
+    }
+}
+
+TEST_F(RoutineRunnerTest, AnAssetLoadHandleCallsBackOnceTheLoadIsDone) {
+    Run(*host,
+        "handle = Native.AssetSystem.LoadAssetAsync('Main')\n"
+        "missing = Native.AssetSystem.LoadAssetAsync('Nowhere')\n"
+        "Native.Probe.Record('done at start: ' .. tostring(handle.IsDone))\n"
+        "runner:YieldAndCallback(handle, function()\n"
+        "    Native.Probe.Record('loaded: ' .. tostring(handle.AssetObject ~= nil) .. ', done: ' .. "
+        "tostring(handle.IsDone))\n"
+        "end)\n"
+        "runner:YieldAndCallback(missing, function()\n"
+        "    Native.Probe.Record('failed: ' .. tostring(missing.Status == Native.OperationStatus.Failed))\n"
+        "end)");
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Records(), "done at start: false,loaded: true, done: true,failed: true");
+}
+
+TEST_F(RoutineRunnerTest, TheHandleIsGivenBackWhenTheScriptAndTheWaitLetGo) {
+    assets::ResourcePackage* package = assets::AssetSystem::GetDefaultPackage();
+    ASSERT_NE(package, nullptr);
+    const size_t before = package->HandleCount();
+    // The script drops its handle at once: the wait keeps it until the load is done.
+    Run(*host, "runner:YieldAndCallback(Native.AssetSystem.LoadAssetAsync('Main'), Callback)\n"
+               "collectgarbage()");
+    EXPECT_EQ(package->HandleCount(), before + 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(Records(), "callback");
+    // The binding lets go of the argument in its next tick.
+    host->GetLuaEnv()->Tick();
+    Run(*host, "collectgarbage()");
+    EXPECT_EQ(package->HandleCount(), before);
+
+    Run(*host, "held = Native.AssetSystem.LoadAssetAsync('Main')\n"
+               "runner:YieldAndCallback(held, function() held:Release() end)");
+    Frame();
+    Frame();
+    EXPECT_EQ(package->HandleCount(), before);
 }
 
 TEST_F(RoutineRunnerTest, AMissingCallbackIsAScriptError) {

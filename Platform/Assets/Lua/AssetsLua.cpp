@@ -1,0 +1,40 @@
+#include "Platform/Assets/Lua/AssetsLua.h"
+
+#include "Platform/Assets/AssetSystem.h"
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+
+#include <optional>
+#include <string>
+
+namespace assets {
+
+void BindAssetSystem(lua::Environment& environment) {
+    lua_State* L = environment.State();
+    using S = OperationStatus;
+    lua::Enum<S>(L, std::string(lua_texts::kOperationStatus))
+        .Value("None", S::None)
+        .Value("Processing", S::Processing)
+        .Value("Succeed", S::Succeed)
+        .Value("Failed", S::Failed);
+    using H = ScriptAssetHandle;
+    lua::Class<H>(L, std::string(lua_texts::kAssetHandle), lua::Semantics::Value)
+        .Property("IsDone", [](const H& self) { return self.handle->IsDone(); })
+        .Property("IsValid", [](const H& self) { return self.handle->IsValid(); })
+        .Property("Status", [](const H& self) { return self.handle->Status(); })
+        .Property("Progress", [](const H& self) { return self.handle->GetProgress(); })
+        .Property("LastError", [](const H& self) { return self.handle->LastError(); })
+        .Property("Location", [](const H& self) { return self.handle->GetLocation(); })
+        .Property("AssetObject", [](const H& self) { return self.handle->AssetObject(); })
+        .Method("Release", [](const H& self) { self.handle->Release(); });
+    // The default package is looked up at each call: a restart replaces it.
+    lua::Class<AssetSystem>(L, std::string(lua_texts::kAssetSystem))
+        .Static("LoadAssetAsync", [](const std::string& location) -> std::optional<H> {
+            ResourcePackage* package = AssetSystem::GetDefaultPackage();
+            if (!package)
+                return std::nullopt;
+            return H{package->LoadAssetAsync(location)};
+        });
+}
+
+} // namespace assets

@@ -1,0 +1,24 @@
+#include "bench/support/RatioMain.h"
+
+#include "bench/support/BestRunReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace benchsupport {
+
+int RunAndPrintRatio(int argc, char** argv, const std::string& slower, const std::string& faster,
+                     const std::string& label, double target) {
+    benchmark::Initialize(&argc, argv);
+    BestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (const auto ratio = reporter.Ratio(slower, faster)) {
+        std::printf("%s: %.2fx (target <= %gx): %s\n", label.c_str(), *ratio, target,
+                    *ratio <= target ? "met" : "MISSED");
+    }
+    return 0;
+}
+
+} // namespace benchsupport

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace benchsupport {
+
+// Runs the registered benchmarks and prints "<label>: <ratio>x (target <= <target>x): met" for the
+// best runs of slower against faster. Returns the program's exit status.
+int RunAndPrintRatio(int argc, char** argv, const std::string& slower, const std::string& faster,
+                     const std::string& label, double target);
+
+} // namespace benchsupport

@@ -1,0 +1,40 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class Mesh : EngineObject
+---@field isReadable boolean
+---@field vertexCount integer
+---@field vertices any
+---@field normals any
+---@field colors any
+---@field triangles integer[]
+---@overload fun(): Mesh
+local Mesh = {}
+Native.Mesh = Mesh
+
+---@param arg1 Mesh
+---@param arg2 integer[]
+---@return boolean
+function Mesh:SetTriangles(arg1, arg2) end
+
+---@param arg1 Mesh
+---@param arg2 integer
+---@param arg3 any
+---@return boolean
+function Mesh:SetUVs(arg1, arg2, arg3) end
+
+---@param arg1 Mesh
+---@param arg2 integer
+---@param arg3 any
+---@return boolean
+function Mesh:SetUVs4(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return any
+function Mesh:GetUVs(arg1) end
+
+function Mesh:Clear() end
+
+---@param arg1 boolean
+function Mesh:UploadMeshData(arg1) end
+

@@ -1,0 +1,7 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class MeshRenderer : Renderer
+local MeshRenderer = {}
+Native.MeshRenderer = MeshRenderer
+

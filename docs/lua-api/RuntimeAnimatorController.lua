@@ -1,0 +1,13 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class RuntimeAnimatorController
+---@field name string
+local RuntimeAnimatorController = {}
+Native.RuntimeAnimatorController = RuntimeAnimatorController
+
+---@param arg1 RuntimeAnimatorController
+---@param arg2 string
+---@return number
+function RuntimeAnimatorController:GetClipLength(arg1, arg2) end
+
