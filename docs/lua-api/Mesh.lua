@@ -24,7 +24,7 @@ function Mesh:SetUVs(arg1, arg2) end
 ---@param arg1 integer
 ---@param arg2 any
 ---@return boolean
-function Mesh:SetUVs4(arg1, arg2) end
+function Mesh:SetUVs(arg1, arg2) end
 
 ---@param arg1 integer
 ---@return any
