@@ -80,6 +80,22 @@ TEST_F(Controls_, AButtonFromAPackageClicksOnATapAndWhenFired) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Controls_, AFiredClickBubblesPastAnAncestorThatItsListenerDrops) {
+    auto* skip = dynamic_cast<ui::GButton*>(overlay->GetChild("skip"));
+    ASSERT_NE(skip, nullptr);
+    root().AddChild(overlay);
+    Journal heard;
+    ui::GComponent* held = overlay.get();
+    overlay->AddEventListener(std::string(texts::EventClick), [&heard, held](ui::EventContext&) {
+        heard.push_back("overlay");
+        // The root held the overlay's last reference.
+        held->RemoveFromParent();
+    });
+    overlay.reset();
+    skip->FireClick();
+    EXPECT_EQ(heard, Journal{"overlay"});
+}
+
 TEST_F(Controls_, ControllersSelectPagesAndTellTheirListeners) {
     ui::Controller* mode = overlay->GetController("mode");
     ASSERT_NE(mode, nullptr);
