@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace animation {
 
@@ -291,17 +292,23 @@ void Animator::SetTime(uint32_t clock, float seconds) {
 }
 
 void Animator::Enter(int layer, int state, uint32_t clock) {
+    // Enter and exit notices also come from Play and CrossFade outside a step: they are notices
+    // all the same, and must not rebuild the lists they run from.
+    bool wasRunning = std::exchange(running, true);
     auto& list = layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(state)];
     for (auto& behaviour : list) {
         behaviour->OnStateEnter(*this, Info(layer, state, clock), layer);
     }
+    running = wasRunning;
 }
 
 void Animator::Exit(int layer, int state, uint32_t clock) {
+    bool wasRunning = std::exchange(running, true);
     auto& list = layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(state)];
     for (auto& behaviour : list) {
         behaviour->OnStateExit(*this, Info(layer, state, clock), layer);
     }
+    running = wasRunning;
 }
 
 void Animator::EnsureEntered(int layer) {
@@ -436,15 +443,19 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Notify() {
-    running = true;
+    bool wasRunning = std::exchange(running, true);
     for (int l = 0; l < GetLayerCount(); ++l) {
         NotifyLayer(l);
     }
-    running = false;
+    running = wasRunning;
 }
 
 void Animator::NotifyLayer(int layer) {
     Layer& state = layers[static_cast<size_t>(layer)];
+    // A controller given during this pass is entered by the next one.
+    if (!state.entered) {
+        return;
+    }
     // Notices may cross-fade or play; each list is read from the layer as it stands.
     int current = state.current;
     for (auto& behaviour : state.behaviours[static_cast<size_t>(current)]) {
