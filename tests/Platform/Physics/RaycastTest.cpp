@@ -15,6 +15,7 @@ using physics::Physics;
 using physics::RaycastHit;
 
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct RayCase {
     const char* name;
@@ -89,8 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 4.5f,
                 {0, 0, -1}},
-        RayCase{"flattened by a zero scale",
-                {.scale = {1, 0, 1}},
+        RayCase{
+            "flattened by a zero scale", {.scale = {1, 0, 1}}, {0, 0, -5}, {0, 0, 1}, kNoLimit, false, 0, {}},
+        RayCase{"not a number in the origin", {}, {kNaN, 0, -5}, {0, 0, 1}, kNoLimit, false, 0, {}},
+        RayCase{"not a number as the limit", {}, {0, 0, -5}, {0, 0, 1}, kNaN, false, 0, {}},
+        RayCase{"box at a position that is not a number",
+                {.position = {kNaN, 0, 0}},
                 {0, 0, -5},
                 {0, 0, 1},
                 kNoLimit,
