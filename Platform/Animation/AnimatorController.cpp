@@ -52,11 +52,14 @@ bool ReadState(const json& entry, AnimatorStateData& state, std::string& error) 
     for (const json& behaviour : entry.value(texts::kBehaviours, json::array())) {
         BehaviourDescription description;
         description.type = behaviour.value(texts::kType, std::string());
-        if (!BehaviourRegistry::IsRegistered(description.type)) {
+        std::unique_ptr<StateMachineBehaviour> trial = BehaviourRegistry::Create(description.type);
+        if (!trial) {
             error = fmt::format(texts::kUnknownBehaviour, description.type);
             return false;
         }
         description.fields = behaviour.value(texts::kFields, json::object());
+        // Fields a behaviour cannot read refuse the document here, not in every animator that plays it.
+        trial->Deserialize(description.fields);
         state.behaviours.push_back(std::move(description));
     }
     return true;

@@ -52,6 +52,11 @@ TEST_F(AnimatorTest, MalformedControllerDocumentsAreRefused) {
          json{{"layers",
                {{{"name", "Base"},
                  {"states", {{{"name", "A"}, {"speed", std::numeric_limits<double>::quiet_NaN()}}}}}}}}},
+        {"behaviour fields of the wrong type",
+         json{{"layers",
+               {{{"name", "Base"},
+                 {"states",
+                  {{{"name", "A"}, {"behaviours", {{{"type", "Journal"}, {"fields", {{"tag", 5}}}}}}}}}}}}}},
         {"a wrongly typed length",
          json{{"clips", {{{"name", "x"}, {"length", "long"}}}}, {"layers", {{{"name", "B"}}}}}},
     };
