@@ -7,11 +7,12 @@ namespace {
 
 using animation::Animator;
 
-// Runs the test's hook from every enter and update notice.
+// Runs the test's hooks from the notices.
 class HookBehaviour : public animation::StateMachineBehaviour {
 public:
     static inline std::function<void(Animator&)> onEnter;
     static inline std::function<void(Animator&)> onUpdate;
+    static inline std::function<void(Animator&, const animation::AnimatorStateInfo&)> onExit;
     void OnStateEnter(Animator& animator, const animation::AnimatorStateInfo&, int) override {
         if (onEnter) {
             onEnter(animator);
@@ -20,6 +21,11 @@ public:
     void OnStateUpdate(Animator& animator, const animation::AnimatorStateInfo&, int) override {
         if (onUpdate) {
             onUpdate(animator);
+        }
+    }
+    void OnStateExit(Animator& animator, const animation::AnimatorStateInfo& state, int) override {
+        if (onExit) {
+            onExit(animator, state);
         }
     }
 };
@@ -33,6 +39,7 @@ protected:
     void TearDown() override {
         HookBehaviour::onEnter = nullptr;
         HookBehaviour::onUpdate = nullptr;
+        HookBehaviour::onExit = nullptr;
         AnimatorTest::TearDown();
     }
 
@@ -74,6 +81,49 @@ TEST_F(AnimatorReentryTest, ANewControllerGivenDuringThePassWaitsForTheNextStep)
     engine::World::RunFrame(0.1f);
     EXPECT_EQ(Journal(), "Idle:Enter@0.0000 Idle:Update@0.3000 Idle:Update@0.1000");
     EXPECT_FLOAT_EQ(second->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+}
+
+// An exit notice that switches again supersedes the switch that sent it: every state entered is
+// left once, and the layer ends on the last state asked for.
+TEST_F(AnimatorReentryTest, ASwitchFromAnExitNoticeSupersedesTheSwitchThatSentIt) {
+    HookBehaviour::onExit = [](Animator& self, const animation::AnimatorStateInfo& state) {
+        if (state.IsName("Idle")) {
+            self.Play("Wave", 0, 0.0f);
+        }
+    };
+    Animator* played = MakeAnimator(HookedDocument());
+    played->Advance(0.1f);
+    Journal();
+    played->Play("Walk", 0, 0.0f);
+    EXPECT_EQ(Journal(), "Idle:Exit@0.1000 Wave:Enter@0.0000");
+    EXPECT_TRUE(played->GetCurrentAnimatorStateInfo(0).IsName("Wave"));
+
+    HookBehaviour::onExit = [](Animator& self, const animation::AnimatorStateInfo& state) {
+        if (state.IsName("Idle")) {
+            self.CrossFade("Wave", 0.0f);
+        }
+    };
+    Animator* faded = MakeAnimator(HookedDocument());
+    faded->Advance(0.1f);
+    Journal();
+    faded->CrossFade("Walk", 0.0f);
+    EXPECT_EQ(Journal(), "Idle:Exit@0.1000 Wave:Enter@0.0000");
+    EXPECT_TRUE(faded->GetCurrentAnimatorStateInfo(0).IsName("Wave"));
+
+    // Leaving the interrupted source starts a blend of its own: the interrupting one gives way.
+    HookBehaviour::onExit = [](Animator& self, const animation::AnimatorStateInfo& state) {
+        if (state.IsName("Idle")) {
+            self.CrossFade("Idle", 0.25f);
+        }
+    };
+    Animator* interrupted = MakeAnimator(HookedDocument());
+    interrupted->Advance(0.1f);
+    interrupted->CrossFade("Walk", 0.5f);
+    Journal();
+    interrupted->CrossFade("Wave", 0.5f);
+    EXPECT_EQ(Journal(), "Idle:Exit@0.1000 Idle:Enter@0.0000");
+    EXPECT_TRUE(interrupted->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_TRUE(interrupted->GetNextAnimatorStateInfo(0).IsName("Idle"));
 }
 
 } // namespace
