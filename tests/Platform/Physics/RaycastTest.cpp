@@ -154,6 +154,15 @@ TEST_F(PhysicsTest, EqualDistancesGoToTheEarlierCollider) {
     EXPECT_EQ(hit.collider.Get(), first);
 }
 
+TEST_F(PhysicsTest, AMissOfOneColliderEmptiesTheHit) {
+    physics::BoxCollider* box = AddBox({.position = {0, 0, 5}});
+    RaycastHit hit;
+    ASSERT_TRUE(box->Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}), hit, kNoLimit));
+    EXPECT_FALSE(box->Raycast(engine::Ray({0, 0, 0}, {0, 1, 0}), hit, kNoLimit));
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
 TEST_F(PhysicsTest, HitReadsTheTransformAtQueryTime) {
     physics::BoxCollider* box = AddBox({.position = {0, 0, 5}});
     RaycastHit hit;
