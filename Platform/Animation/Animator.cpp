@@ -394,6 +394,7 @@ void Animator::CrossFade(int32_t stateHash, float normalizedDuration, int layer,
         int source = state.current;
         std::swap(state.clocks[kCurrent], state.clocks[kNext]);
         state.current = state.next;
+        state.entering = false;
         uint32_t serial = ++state.serial;
         Exit(l, source, Info(l, source, state.clocks[kNext]));
         if (state.serial != serial) {
@@ -406,7 +407,11 @@ void Animator::CrossFade(int32_t stateHash, float normalizedDuration, int layer,
         SwitchTo(l, s, start);
         return;
     }
-    ++state.serial;
+    // From the exit notices of a switch, the blend starts from the state being switched to,
+    // which that switch still enters.
+    if (!state.entering) {
+        ++state.serial;
+    }
     state.next = s;
     state.inTransition = true;
     state.transitionDuration = duration;

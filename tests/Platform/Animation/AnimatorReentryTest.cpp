@@ -124,6 +124,26 @@ TEST_F(AnimatorReentryTest, ASwitchFromAnExitNoticeSupersedesTheSwitchThatSentIt
     EXPECT_EQ(Journal(), "Idle:Exit@0.1000 Idle:Enter@0.0000");
     EXPECT_TRUE(interrupted->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
     EXPECT_TRUE(interrupted->GetNextAnimatorStateInfo(0).IsName("Idle"));
+
+    // A blend started from an exit notice starts from the state being switched to, which is
+    // then entered, and left when the blend ends.
+    HookBehaviour::onExit = [](Animator& self, const animation::AnimatorStateInfo& state) {
+        if (state.IsName("Idle")) {
+            self.CrossFade("Wave", 0.5f);
+        }
+    };
+    Animator* blended = MakeAnimator(HookedDocument());
+    blended->Advance(0.1f);
+    Journal();
+    blended->Play("Walk", 0, 0.0f);
+    EXPECT_EQ(Journal(), "Idle:Exit@0.1000 Wave:Enter@0.0000 Walk:Enter@0.0000");
+    EXPECT_TRUE(blended->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_TRUE(blended->GetNextAnimatorStateInfo(0).IsName("Wave"));
+    blended->Advance(1.0f);
+    EXPECT_EQ(Journal(), "Walk:Update@0.5000 Wave:Update@2.0000 Walk:Exit@0.5000");
+    HookBehaviour::onExit = nullptr;
+    blended->Play("Idle", 0, 0.0f);
+    EXPECT_EQ(Journal(), "Wave:Exit@2.0000 Idle:Enter@0.0000");
 }
 
 } // namespace
