@@ -165,4 +165,23 @@ TEST_F(AssetReferencesTest, DestroyingTheAssetSystemUnloadsWhatTemplatesNamedAnd
     EXPECT_FALSE(AnimatorOf(after).GetController()->IsDestroyed());
 }
 
+TEST_F(AssetReferencesTest, APackageMadeAgainUnderTheSameNameServesTheNextCopies) {
+    const json figure = Figure("stone", "figure");
+    const std::shared_ptr<render::Material> old = MaterialOf(engine::Instantiate(figure));
+    ASSERT_NE(old, nullptr);
+
+    // The launcher's restart: the default package goes and comes back while the system runs.
+    ASSERT_TRUE(assets::AssetSystem::DestroyPackage(kPackage));
+    EXPECT_TRUE(old->IsDestroyed());
+    std::string error;
+    package = testsupport::StartSimulatedPackage(kPackage, error);
+    ASSERT_NE(package, nullptr) << error;
+    assets::AssetSystem::SetDefaultPackage(package);
+
+    const std::shared_ptr<render::Material> fresh = MaterialOf(engine::Instantiate(figure));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(package->HandleCount(), 2u);
+}
+
 } // namespace
