@@ -43,6 +43,12 @@ bool IsErrorLevel(engine::LogType type) {
            type == engine::LogType::Exception;
 }
 
+// Lines the scripts logged in their last frame reach the log before the run's last word.
+void DrainRelay() {
+    if (LoggerHelper::HasInstance())
+        LoggerHelper::Instance()->Drain();
+}
+
 } // namespace
 
 Runner::Runner(Options options) : options(std::move(options)) {}
@@ -61,9 +67,6 @@ int Runner::Run() {
         });
     const std::optional<int> refused = Prepare();
     const int status = refused ? *refused : RunFrames();
-    // Lines the scripts logged in their last frame reach the log before everything goes.
-    if (LoggerHelper::HasInstance())
-        LoggerHelper::Instance()->Drain();
     Shutdown();
     return status;
 }
@@ -211,6 +214,7 @@ int Runner::RunFrames() {
 }
 
 int Runner::Finish(double seconds) {
+    DrainRelay();
     int status = lua::ApplicationBinding::ExitCode();
     if (status == texts::kExitNormal) {
         Say(fmt::format(fmt::runtime(texts::kEndedNormally), frames, seconds));
@@ -223,6 +227,7 @@ int Runner::Finish(double seconds) {
 }
 
 int Runner::Fail(int status, const std::string& message) const {
+    DrainRelay();
     Say(message);
     return status;
 }

@@ -19,8 +19,9 @@ std::string ReadText(const fs::path& file) {
 }
 
 // The template as docs/writing-a-game.md walks through it: version 1 updates to version 2 and
-// restarts on it; the next run finds it up to date. The last line of each run is logged in the
-// frame the scripts quit, so it reaches the log only because the relay drains at exit.
+// restarts on it; the next run finds it up to date. The last two lines of each run are logged in the
+// frame the scripts quit (the second by the quit notice), so they reach the log only because the
+// relay drains at exit.
 TEST(TemplateGameTest, UpdatesToTheSecondVersionAndKeepsItsSaveInTheDataFolder) {
     const DemoContent content(DemoContent::TemplateSources());
     ASSERT_TRUE(content.Built()) << content.BuildOutput();
@@ -38,7 +39,8 @@ TEST(TemplateGameTest, UpdatesToTheSecondVersionAndKeepsItsSaveInTheDataFolder) 
     const ProgramRun second = client.Run(arguments);
     EXPECT_EQ(second.status, 0) << second.output;
     ExpectStory(second, {"[template] version 2 started (resource version 2.0.0)",
-                         "[template] hello from version 2 (run 2)"});
+                         "[template] hello from version 2 (run 2)", "[template] version 2 quits",
+                         "gameclient: the game ended after"});
     EXPECT_FALSE(second.Contains("[error]")) << second.output;
     EXPECT_EQ(ReadText(client.DataFolder() / "template-runs.txt"), "2");
     EXPECT_TRUE(client.WorkingFolderFiles().empty());

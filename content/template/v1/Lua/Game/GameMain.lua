@@ -32,6 +32,7 @@ function GameMain.OnApplicationPause(paused)
 end
 
 function GameMain.OnApplicationQuit()
+    Log.Info("version " .. Version.number .. " quits")
 end
 
 return GameMain
