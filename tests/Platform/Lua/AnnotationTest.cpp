@@ -114,6 +114,19 @@ TEST_F(AnnotationTest, ValueTypesStateTheDefaultsOfTheirFieldsAndSettablePropert
     }
 }
 
+TEST_F(AnnotationTest, AnExtensionIsAStaticOfItsClassAndAMethodOfItsTarget) {
+    Class<Sound>(L(), "Sound");
+    Class<Param>(L(), "Helpers").Extension("Louder", [](Sound&, float by) { return by; });
+    EXPECT_NE(AnnotationText(env.GetCore(), "Helpers")
+                  .find("---@param arg1 Sound\n---@param arg2 number\n---@return number\n"
+                        "function Helpers.Louder(arg1, arg2) end\n"),
+              std::string::npos);
+    EXPECT_NE(AnnotationText(env.GetCore(), "Sound")
+                  .find("---@param arg1 number\n---@return number\nfunction Sound:Louder(arg1) end\n"),
+              std::string::npos)
+        << AnnotationText(env.GetCore(), "Sound");
+}
+
 TEST_F(AnnotationTest, NamesMustCoverEveryParameter) {
     Class<Sound> sound(L(), "Sound");
     sound.Method("Play", &Sound::Play);
