@@ -113,6 +113,13 @@ void DownloadHandlerFileRange::Conclude(web::Result& result, std::string& error)
         error.clear();
         return;
     }
+    // A body shorter than its range (a lying length) leaves the file incomplete; what came is kept.
+    if (result == web::Result::Success && answer == Answer::Append && rangeTotal > 0 &&
+        currentSize != rangeTotal) {
+        result = web::Result::ConnectionError;
+        error = fmt::format(fmt::runtime(download_texts::kShortOfRange), path, currentSize, rangeTotal);
+        return;
+    }
     web::DownloadHandler::Conclude(result, error);
 }
 
@@ -163,6 +170,7 @@ DownloadHandlerFileRange::Answer DownloadHandlerFileRange::AcceptRange() {
                          path));
         return Answer::Refuse;
     }
+    rangeTotal = range->total >= 0 ? range->total : range->last + 1;
     if (range->first == localFileSize) {
         return Answer::Append;
     }
