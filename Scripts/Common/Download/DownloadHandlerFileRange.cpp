@@ -94,6 +94,7 @@ bool DownloadHandlerFileRange::ReceiveData(const uint8_t* data, size_t length) {
         return Fail(fmt::format(fmt::runtime(download_texts::kLongerThanAnnounced), totalSize, path));
     }
     if (!hasRoomFor(after)) {
+        outOfRoom = true;
         std::string text = fmt::format(fmt::runtime(download_texts::kNoRoom), after, path);
         // A body of unknown size may never end; one of known size can be resumed once there is room.
         return totalSize == 0 ? Remove(std::move(text)) : Fail(std::move(text));

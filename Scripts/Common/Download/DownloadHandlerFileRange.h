@@ -46,6 +46,8 @@ public:
     // The size of the complete file; 0 until the length is known.
     int64_t FileSize() const { return totalSize; }
     int64_t CurrentSize() const { return currentSize; }
+    // Whether the room check refused a chunk.
+    bool OutOfRoom() const { return outOfRoom; }
     // Bytes per second, sampled at most once a second.
     float Speed() const { return sampler.GetSpeed(); }
     float DownloadProgress() const { return GetProgress(); }
@@ -77,5 +79,6 @@ private:
     // Where a partial answer's range says the file ends; 0 for other answers.
     int64_t rangeTotal = 0;
     Answer answer = Answer::Pending;
+    bool outOfRoom = false;
     SpeedSampler sampler;
 };
