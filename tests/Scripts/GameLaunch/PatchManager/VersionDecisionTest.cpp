@@ -6,6 +6,7 @@
 #include "Platform/Java/NativeBridgeNames.h"
 #include "Scripts/GameLaunch/AppConfigTexts.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
+#include "tests/support/Faults.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <fmt/format.h>
@@ -217,6 +218,22 @@ TEST_F(VersionDecisionTest, TooLittleSpaceForThreeTimesTheArchive) {
     EXPECT_EQ(Decision(), "ShortOfSpace");
     EXPECT_EQ(manager->GetError(), fmt::format(fmt::runtime(patch_texts::kErrShortOfSpace), 3 * 1048576));
     EXPECT_TRUE(manager->GetCanRetry());
+}
+
+TEST_F(VersionDecisionTest, AnArchiveOfUnknownSizeOutgrowingTheRoomIsShortOfSpace) {
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    device->bridge->SetResult(java::bridge::kGetFreeSpace, java::Result::Long(2 * 1048576));
+    server.Serve(kVersionPath, VersionFile(AppId(), "1.0.0", "1.0.0", "2.0.0"));
+    server.Serve(ArchiveUrlPath(), std::string(1048576, 'z'));
+    testsupport::Fault unannounced = testsupport::Unannounced();
+    unannounced.count = 0;
+    server.InjectFault(ArchiveUrlPath(), unannounced);
+    manager->CheckUpdate();
+    EXPECT_EQ(device->RunToEnd(), UpdateEvent::ShortOfSpace) << manager->GetError();
+    EXPECT_TRUE(Saw("StartUpdateRes"));
+    EXPECT_NE(manager->GetError().find("No room"), std::string::npos) << manager->GetError();
+    EXPECT_TRUE(manager->GetCanRetry());
+    EXPECT_FALSE(fs::exists(device->PackageSandbox() / content->ArchiveName()));
 }
 
 TEST_F(VersionDecisionTest, AVersionFileOverTheSizeCapFailsTheCheck) {
