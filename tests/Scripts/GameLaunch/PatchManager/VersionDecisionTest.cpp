@@ -238,7 +238,9 @@ TEST_F(VersionDecisionTest, AnArchiveOfUnknownSizeOutgrowingTheRoomIsShortOfSpac
 
 TEST_F(VersionDecisionTest, AVersionFileOverTheSizeCapFailsTheCheck) {
     const std::string text = VersionFile(AppId(), "1.0.0", "1.0.0", "1.0.0");
-    const auto cap = static_cast<size_t>(patch_texts::kMaxVersionTextBytes);
+    // A setting: the default is 1 MiB; a smaller cap keeps the test light.
+    EXPECT_EQ(manager->GetMaxVersionFileBytes(), int64_t{1} << 20);
+    const size_t cap = 4096;
     const struct {
         size_t size;
         const char* decision;
@@ -246,6 +248,7 @@ TEST_F(VersionDecisionTest, AVersionFileOverTheSizeCapFailsTheCheck) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.size);
         FreshDevice();
+        manager->SetMaxVersionFileBytes(static_cast<int64_t>(cap));
         server.Serve(kVersionPath, text + std::string(row.size - text.size(), ' '));
         manager->CheckUpdate();
         ASSERT_EQ(Decision(), row.decision);
