@@ -7,6 +7,7 @@
 ---@field Error string Why the last failure event was raised.
 ---@field CanRetry boolean Whether offering a retry makes sense after the last event.
 ---@field ForceUpdate boolean
+---@field MaxVersionFileBytes integer
 ---@field RemoteVersion VersionInfo?
 ---@field OnUpdateEvent fun(arg: string) Called with each update event's name.
 ---@field IsSimple boolean

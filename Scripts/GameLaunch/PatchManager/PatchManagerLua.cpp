@@ -102,6 +102,7 @@ void BindPatchManager(lua::Environment& environment) {
         .Property("CanRetry", &P::GetCanRetry)
         .Doc(kCanRetryDoc)
         .Property("ForceUpdate", &P::GetForceUpdate, &P::SetForceUpdate)
+        .Property("MaxVersionFileBytes", &P::GetMaxVersionFileBytes, &P::SetMaxVersionFileBytes)
         .Property("RemoteVersion", [](const P& self) { return self.GetRemoteVersion(); })
         .Property("OnUpdateEvent", &GetOnUpdateEvent, &SetOnUpdateEvent)
         .Doc(kOnUpdateEventDoc)
