@@ -141,6 +141,9 @@ contentbuilder version --old BUILT --new BUILT --file VERSIONFILE --app-id ID --
 contentbuilder sdf-font --sheet SHEET.json --output FONT.sdf
     Turns a glyph sheet (a picture of fixed-size glyph cells and its JSON description) into an SDF
     font file of signed distance fields, the asset kind sdffont.
+    --sheet SHEET.json  the glyph sheet's description (docs/formats.md, "Glyph sheet description"),
+                        which names its picture
+    --output FONT.sdf   the font file written
 
 contentbuilder --help
     Shows this text.
