@@ -135,6 +135,9 @@ void detail::DescribeLast(ClassDoc& doc, std::string description, std::vector<st
                                       static_cast<int>(params.size()),
                                       static_cast<int>(member->params.size())));
     }
+    if (description.find('\n') != std::string::npos) {
+        throw std::logic_error(Format(names::kDocNotOneLine, member->name.c_str()));
+    }
     member->description = std::move(description);
     member->paramNames = std::move(params);
 }

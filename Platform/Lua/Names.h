@@ -66,6 +66,7 @@ inline constexpr const char* kDocTypes = "The type objects of the primitive type
 inline constexpr const char* kDocTypeOf = "fun(class: table): Type";
 inline constexpr const char* kDocTypeOfText = "The type object of a registered class table.";
 inline constexpr const char* kDocNamesMismatch = "%s: %d parameter names given for %d parameters";
+inline constexpr const char* kDocNotOneLine = "%s: a description is one line";
 inline constexpr const char* kDocNothingToDescribe = "a description given before any member";
 
 // Annotation files.

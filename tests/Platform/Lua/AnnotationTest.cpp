@@ -127,10 +127,11 @@ TEST_F(AnnotationTest, AnExtensionIsAStaticOfItsClassAndAMethodOfItsTarget) {
         << AnnotationText(env.GetCore(), "Sound");
 }
 
-TEST_F(AnnotationTest, NamesMustCoverEveryParameter) {
+TEST_F(AnnotationTest, NamesMustCoverEveryParameterAndDescriptionsAreOneLine) {
     Class<Sound> sound(L(), "Sound");
     sound.Method("Play", &Sound::Play);
     EXPECT_THROW(sound.Doc("Plays.", {"clip"}), std::logic_error);
+    EXPECT_THROW(sound.Doc("Plays.\nLoudly."), std::logic_error);
     Class<Loud> loud(L(), "Loud");
     EXPECT_THROW(loud.Doc("Nothing registered yet."), std::logic_error);
 }
