@@ -123,29 +123,40 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
                                            state.rendering->GetSceneObject().GetName()));
         return false;
     }
+    // Listeners, features and passes may destroy the camera at once; what follows each of them
+    // checks that it is still there.
+    const engine::Ref<Camera> alive(&camera);
     state.rendering = &camera;
     if (HasListeners())
         Fire(true, camera);
+    if (!alive) {
+        state.rendering = nullptr;
+        return false;
+    }
     const PipelineCameraData* data = PipelineCameraData::Of(camera);
     ScriptableRenderer* renderer = data ? data->GetRenderer() : state.defaultRenderer.get();
     if (renderer)
         renderer->SetupPasses(camera);
+    if (!alive) {
+        state.rendering = nullptr;
+        return false;
+    }
     std::vector<Draw>& draws = state.draws;
     BuildDrawList(camera.GetCullingMask(), draws);
     const RenderingData rendering{camera, target, draws, state.shadowDistance,
                                   data && data->GetRenderPostProcessing()};
+    // Taken before the passes run: a pass may destroy renderers the draw list points at.
     const bool recording = RenderRecorder::IsRecording();
-    std::vector<std::string> passes;
+    RenderRecord record;
+    if (recording)
+        record = Record(camera, target, draws, rendering.shadowDistance);
     if (renderer)
-        renderer->ExecutePasses(rendering, recording ? &passes : nullptr);
-    if (recording) {
-        RenderRecord record = Record(camera, target, draws, rendering.shadowDistance);
-        record.passes = std::move(passes);
+        renderer->ExecutePasses(rendering, recording ? &record.passes : nullptr);
+    if (recording)
         RenderRecorder::Add(std::move(record));
-    }
     state.rendering = nullptr;
-    if (HasListeners())
-        Fire(false, camera);
+    if (alive && HasListeners())
+        Fire(false, *alive);
     return true;
 }
 

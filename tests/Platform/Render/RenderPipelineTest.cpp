@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -321,6 +322,60 @@ TEST_F(RenderPipelineTest, RenderInsideARenderIsRefused) {
     EXPECT_FALSE(innerRendered);
     EXPECT_THAT(RenderedCameras(), ElementsAre("outer"));
     EXPECT_TRUE(log.Contains("cannot render while"));
+}
+
+// Destroys an object at once from inside a render: a pass or a begin-of-camera listener.
+class DestroyingFeature : public RendererFeature {
+public:
+    DestroyingFeature() : RendererFeature("destroyer") {}
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer& renderer, Camera&) override { renderer.EnqueuePass(&pass); }
+    void Destroy(engine::SceneObject* object) { pass.victim = object; }
+
+private:
+    class Pass : public RenderPass {
+    public:
+        Pass() : RenderPass("destroy", RenderPassEvent::BeforeRenderingOpaques) {}
+        void Execute(const RenderingData&) override {
+            engine::Object::DestroyImmediate(std::exchange(victim, nullptr));
+        }
+        engine::SceneObject* victim = nullptr;
+    };
+    Pass pass;
+};
+
+TEST_F(RenderPipelineTest, ObjectsDestroyedAtOnceDuringARenderAreNotTouchedAfter) {
+    auto renderer = std::make_shared<ScriptableRenderer>();
+    auto feature = std::make_shared<DestroyingFeature>();
+    renderer->AddFeature(feature);
+    RenderPipeline::SetDefaultRenderer(renderer);
+    Camera* camera = NewCamera("cam");
+    MeshRenderer* drawn = NewRenderer("drawn", 0, opaque);
+    RenderRecorder::Start(4);
+
+    // A pass destroys a renderer of the draw list: the record still shows the draw as it was.
+    feature->Destroy(&drawn->GetSceneObject());
+    EXPECT_TRUE(camera->Render());
+    ASSERT_EQ(RenderRecorder::Records().size(), 1u);
+    const DrawRecord& draw = RenderRecorder::Records()[0].draws.at(0);
+    EXPECT_EQ(draw.renderer.Get(), nullptr);
+    EXPECT_EQ(draw.queue, queues::Geometry);
+
+    // A begin listener destroys the camera: its render stops there, and the frame goes on.
+    Camera* doomed = NewCamera("doomed");
+    int ends = 0;
+    RenderPipeline::AddBeginCameraRendering([&](Camera& rendered) {
+        if (&rendered == doomed)
+            engine::Object::DestroyImmediate(&rendered.GetSceneObject());
+    });
+    RenderPipeline::AddEndCameraRendering([&](Camera&) { ++ends; });
+    RenderRecorder::Clear();
+    EXPECT_FALSE(doomed->Render());
+    EXPECT_TRUE(RenderRecorder::Records().empty());
+    engine::World::RunFrame(0.02f);
+    EXPECT_THAT(RenderedCameras(), ElementsAre("cam"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(RenderPipeline::IsRendering());
 }
 
 TEST_F(RenderPipelineTest, TemplatesSetCameraAndPipelineFields) {
