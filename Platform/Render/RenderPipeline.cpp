@@ -123,8 +123,8 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
                                            state.rendering->GetSceneObject().GetName()));
         return false;
     }
-    // Listeners, features and passes may destroy the camera at once; what follows each of them
-    // checks that it is still there.
+    // Listeners, features and passes may destroy the camera (and with it its renderer) at once;
+    // what follows each of them checks that it is still there.
     const engine::Ref<Camera> alive(&camera);
     state.rendering = &camera;
     if (HasListeners())
@@ -134,7 +134,7 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
         return false;
     }
     const PipelineCameraData* data = PipelineCameraData::Of(camera);
-    ScriptableRenderer* renderer = data ? data->GetRenderer() : state.defaultRenderer.get();
+    const std::shared_ptr<ScriptableRenderer> renderer = data ? data->GetRenderer() : state.defaultRenderer;
     if (renderer)
         renderer->SetupPasses(camera);
     if (!alive) {

@@ -376,6 +376,25 @@ TEST_F(RenderPipelineTest, ObjectsDestroyedAtOnceDuringARenderAreNotTouchedAfter
     EXPECT_THAT(RenderedCameras(), ElementsAre("cam"));
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(RenderPipeline::IsRendering());
+
+    // A pass destroys the camera whose own renderer it belongs to: the renderer outlives the render.
+    Camera* owner = NewCamera("owner");
+    auto own = std::make_shared<ScriptableRenderer>();
+    auto ownFeature = std::make_shared<DestroyingFeature>();
+    own->AddFeature(ownFeature);
+    owner->GetSceneObject().AddComponent<PipelineCameraData>()->SetRenderer(own);
+    std::weak_ptr<ScriptableRenderer> watch = own;
+    ownFeature->Destroy(&owner->GetSceneObject());
+    own.reset();
+    ownFeature.reset();
+    RenderRecorder::Clear();
+    ends = 0;
+    EXPECT_TRUE(owner->Render());
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(watch.expired());
+    ASSERT_EQ(RenderRecorder::Records().size(), 1u);
+    EXPECT_EQ(RenderRecorder::Records()[0].cameraName, "owner");
+    EXPECT_THAT(RenderRecorder::Records()[0].passes, ElementsAre("destroy"));
 }
 
 TEST_F(RenderPipelineTest, TemplatesSetCameraAndPipelineFields) {
