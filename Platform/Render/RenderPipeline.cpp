@@ -154,9 +154,9 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
         renderer->ExecutePasses(rendering, recording ? &record.passes : nullptr);
     if (recording)
         RenderRecorder::Add(std::move(record));
-    state.rendering = nullptr;
     if (alive && HasListeners())
         Fire(false, *alive);
+    state.rendering = nullptr;
     return true;
 }
 

@@ -322,6 +322,22 @@ TEST_F(RenderPipelineTest, RenderInsideARenderIsRefused) {
     EXPECT_FALSE(innerRendered);
     EXPECT_THAT(RenderedCameras(), ElementsAre("outer"));
     EXPECT_TRUE(log.Contains("cannot render while"));
+
+    // The end event is still part of the render: a listener rendering on every camera's end
+    // would otherwise recurse without end.
+    RenderPipeline::Reset();
+    int ends = 0;
+    RenderPipeline::AddEndCameraRendering([&](Camera&) {
+        ++ends;
+        innerRendered = inner->Render();
+    });
+    RenderRecorder::Clear();
+    innerRendered = true;
+    EXPECT_TRUE(outer->Render());
+    EXPECT_FALSE(innerRendered);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(RenderedCameras(), ElementsAre("outer"));
+    EXPECT_FALSE(RenderPipeline::IsRendering());
 }
 
 // Destroys an object at once from inside a render: a pass or a begin-of-camera listener.
@@ -365,7 +381,7 @@ TEST_F(RenderPipelineTest, ObjectsDestroyedAtOnceDuringARenderAreNotTouchedAfter
     Camera* doomed = NewCamera("doomed");
     int ends = 0;
     RenderPipeline::AddBeginCameraRendering([&](Camera& rendered) {
-        if (&rendered == doomed)
+        if (rendered.GetSceneObject().GetName() == "doomed")
             engine::Object::DestroyImmediate(&rendered.GetSceneObject());
     });
     RenderPipeline::AddEndCameraRendering([&](Camera&) { ++ends; });
