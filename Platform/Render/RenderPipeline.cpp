@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct PipelineState {
     std::vector<Listener> listeners;
     int nextListenerId = 1;
     const Camera* rendering = nullptr;
+    // Kept apart: a listener may destroy the rendering camera at once.
+    std::string renderingName;
     std::vector<Draw> draws;
     std::vector<Camera*> order;
 };
@@ -119,14 +122,14 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     if (state.rendering) {
         engine::LogSink::Write(engine::LogType::Error,
                                fmt::format(fmt::runtime(camera_texts::RecursiveRender),
-                                           camera.GetSceneObject().GetName(),
-                                           state.rendering->GetSceneObject().GetName()));
+                                           camera.GetSceneObject().GetName(), state.renderingName));
         return false;
     }
     // Listeners, features and passes may destroy the camera (and with it its renderer) at once;
     // what follows each of them checks that it is still there.
     const engine::Ref<Camera> alive(&camera);
     state.rendering = &camera;
+    state.renderingName = camera.GetSceneObject().GetName();
     if (HasListeners())
         Fire(true, camera);
     if (!alive) {

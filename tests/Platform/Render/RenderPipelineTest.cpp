@@ -338,6 +338,19 @@ TEST_F(RenderPipelineTest, RenderInsideARenderIsRefused) {
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(RenderedCameras(), ElementsAre("outer"));
     EXPECT_FALSE(RenderPipeline::IsRendering());
+
+    // One listener destroys the rendering camera at once, the next one tries to render: the
+    // refusal still names the camera whose render runs.
+    RenderPipeline::Reset();
+    RenderPipeline::AddBeginCameraRendering(
+        [](Camera& camera) { engine::Object::DestroyImmediate(&camera.GetSceneObject()); });
+    RenderPipeline::AddBeginCameraRendering([&](Camera&) { innerRendered = inner->Render(); });
+    log.Clear();
+    innerRendered = true;
+    EXPECT_FALSE(outer->Render());
+    EXPECT_FALSE(innerRendered);
+    EXPECT_TRUE(log.Contains("while camera 'outer'"));
+    EXPECT_FALSE(RenderPipeline::IsRendering());
 }
 
 // Destroys an object at once from inside a render: a pass or a begin-of-camera listener.
