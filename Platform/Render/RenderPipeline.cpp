@@ -130,10 +130,14 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     const engine::Ref<Camera> alive(&camera);
     state.rendering = &camera;
     state.renderingName = camera.GetSceneObject().GetName();
+    // Ends the render however it ends, a native listener's exception included.
+    struct Finish {
+        decltype(state)& rendering;
+        ~Finish() { rendering.rendering = nullptr; }
+    } finish{state};
     if (HasListeners())
         Fire(true, camera);
     if (!alive) {
-        state.rendering = nullptr;
         return false;
     }
     const PipelineCameraData* data = PipelineCameraData::Of(camera);
@@ -141,7 +145,6 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     if (renderer)
         renderer->SetupPasses(camera);
     if (!alive) {
-        state.rendering = nullptr;
         return false;
     }
     std::vector<Draw>& draws = state.draws;
@@ -159,7 +162,6 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
         RenderRecorder::Add(std::move(record));
     if (alive && HasListeners())
         Fire(false, *alive);
-    state.rendering = nullptr;
     return true;
 }
 

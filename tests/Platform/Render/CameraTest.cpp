@@ -204,6 +204,13 @@ TEST_F(CameraTest, MainCameraIsTheFirstActiveEnabledTaggedOneAtEachCall) {
     second->GetSceneObject().SetActive(false);
     EXPECT_EQ(Camera::GetMain(), nullptr);
     EXPECT_EQ(Camera::GetAllCameras(), std::vector<Camera*>{first});
+
+    // The tag is a setting.
+    Camera::SetMainCameraTag("WorldCamera");
+    first->GetSceneObject().SetTag("WorldCamera");
+    EXPECT_EQ(Camera::GetMain(), first);
+    Camera::SetMainCameraTag(std::string(camera_texts::MainCameraTag));
+    EXPECT_EQ(Camera::GetMain(), nullptr);
 }
 
 } // namespace

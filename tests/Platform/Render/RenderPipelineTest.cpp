@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -307,6 +308,21 @@ TEST_F(RenderPipelineTest, CameraRenderRunsEventsFeaturesDrawListAndPassesInOrde
     RenderPipeline::SetDefaultRenderer(nullptr);
     renderer.reset();
     EXPECT_THAT(journal, ElementsAre("blit:Dispose", "shadow:Dispose", "idle:Dispose"));
+}
+
+TEST_F(RenderPipelineTest, AListenerThatThrowsEndsTheRenderAndTheNextOneRuns) {
+    Camera* camera = NewCamera("main");
+    bool fail = true;
+    RenderPipeline::AddBeginCameraRendering([&](Camera&) {
+        if (fail)
+            throw std::runtime_error("listener failed");
+    });
+    EXPECT_THROW(camera->Render(), std::runtime_error);
+    EXPECT_FALSE(RenderPipeline::IsRendering());
+    fail = false;
+    RenderRecorder::Start(4);
+    EXPECT_TRUE(camera->Render());
+    EXPECT_THAT(RenderedCameras(), ElementsAre("main"));
 }
 
 TEST_F(RenderPipelineTest, RenderInsideARenderIsRefused) {
