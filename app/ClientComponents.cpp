@@ -9,6 +9,7 @@
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
+#include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/RunnerTexts.h"
 
@@ -24,4 +25,5 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    RegisterGPUSkinningComponents();
 }

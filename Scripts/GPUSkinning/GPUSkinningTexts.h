@@ -34,6 +34,7 @@ inline constexpr std::string_view kAnimEnd = "onAnimEnd";
 inline constexpr const char* kLuaPlayer = "GPUSkinningPlayer";
 inline constexpr const char* kLuaComponent = "GPUSkinningPlayerComponent";
 inline constexpr const char* kLuaClip = "GPUSkinningClip";
+inline constexpr const char* kLuaAnimation = "GPUSkinningAnimation";
 inline constexpr const char* kLuaJoint = "GPUSkinningPlayerJoint";
 inline constexpr const char* kLuaWrapMode = "GPUSkinningWrapMode";
 inline constexpr const char* kLuaCullingMode = "GPUSKinningCullingMode";
