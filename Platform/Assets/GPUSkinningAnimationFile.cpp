@@ -237,8 +237,9 @@ std::uint32_t Get32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// With model, meshes and materials are resolved and the bone texture made.
 std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& description,
-                                           std::span<const std::uint8_t> texture) {
+                                           std::span<const std::uint8_t> texture, bool model) {
     if (!description.is_object())
         throw FormError(std::string(texts::ErrJson));
     const auto side = [&](const char* key) {
@@ -271,12 +272,18 @@ std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& 
     for (const json& distance : List(description, texts::KeyLodDistances, skinning_file::kMaxLodEntries))
         anim->lodDistances.push_back(Number(distance, texts::KeyLodDistances));
     anim->sphereRadius = OptionalNumber(description, texts::KeySphereRadius, 1.0f);
-    Resolve(List(description, texts::KeyMeshes, skinning_file::kMaxLodEntries), texts::KeyMeshes,
-            anim->meshes);
-    Resolve(List(description, texts::KeyMtrls, skinning_file::kMaxLodEntries), texts::KeyMtrls, anim->mtrls);
-    anim->texture = CreateBoneTexture(texture, width, height, anim->GetName());
+    const json& meshes = List(description, texts::KeyMeshes, skinning_file::kMaxLodEntries);
+    const json& mtrls = List(description, texts::KeyMtrls, skinning_file::kMaxLodEntries);
+    if (model) {
+        Resolve(meshes, texts::KeyMeshes, anim->meshes);
+        Resolve(mtrls, texts::KeyMtrls, anim->mtrls);
+        anim->texture = CreateBoneTexture(texture, width, height, anim->GetName());
+    }
     return anim;
 }
+
+std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
+                                             std::string& error, bool model);
 
 } // namespace
 
@@ -309,8 +316,10 @@ std::shared_ptr<render::Texture2D> CreateBoneTexture(std::span<const std::uint8_
     return texture;
 }
 
-std::shared_ptr<GPUSkinningAnimation>
-MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) {
+namespace {
+
+std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
+                                             std::string& error, bool model) {
     const size_t magic = texts::Magic.size();
     if (bytes.size() < skinning_file::kHeaderLength ||
         std::memcmp(bytes.data(), texts::Magic.data(), magic) != 0 ||
@@ -332,11 +341,23 @@ MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> 
         return nullptr;
     }
     try {
-        return Read(name, description, body.subspan(length));
+        return Read(name, description, body.subspan(length), model);
     } catch (const FormError& failure) {
         error = failure.what();
         return nullptr;
     }
+}
+
+} // namespace
+
+std::shared_ptr<GPUSkinningAnimation>
+MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) {
+    return Decode(name, bytes, error, true);
+}
+
+std::shared_ptr<GPUSkinningAnimation> CheckGPUSkinningAnimation(std::span<const std::uint8_t> bytes,
+                                                                std::string& error) {
+    return Decode({}, bytes, error, false);
 }
 
 } // namespace assets

@@ -43,5 +43,8 @@ std::shared_ptr<render::Texture2D> CreateBoneTexture(std::span<const std::uint8_
 // location are resolved through the engine's asset references; one that is not found is left out.
 std::shared_ptr<GPUSkinningAnimation>
 MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error);
+// The same checks without resolving references or making the texture (for tools).
+std::shared_ptr<GPUSkinningAnimation> CheckGPUSkinningAnimation(std::span<const std::uint8_t> bytes,
+                                                                std::string& error);
 
 } // namespace assets
