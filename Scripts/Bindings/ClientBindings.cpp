@@ -5,6 +5,7 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Physics/PhysicsLua.h"
+#include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -41,6 +42,7 @@ void RegisterClientBindings() {
              render::BindRectInt,
              render::BindColor32,
              render::BindRenderObjects,
+             render::BindCameras,
              physics::BindPhysics,
              animation::BindAnimation,
              lua::ApplicationBinding::Register,
