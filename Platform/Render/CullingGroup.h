@@ -12,6 +12,8 @@
 
 namespace render {
 
+class Camera;
+
 struct BoundingSphere {
     glm::vec3 position{0.0f};
     float radius = 0.0f;
@@ -27,7 +29,8 @@ struct CullingGroupEvent {
 // Visibility of a caller's bounding spheres. The group reads the caller's buffer in place (it is
 // never copied), so the caller hands it again whenever it moves; the count says how many of its
 // spheres are in use. Every test reports the spheres whose visibility changed since the last one;
-// a sphere starts invisible.
+// a sphere starts invisible. In the render phase every group with a target camera is tested
+// against that camera's frustum.
 class CullingGroup {
 public:
     using StateChanged = std::function<void(const CullingGroupEvent&)>;
@@ -43,6 +46,9 @@ public:
     int GetBoundingSphereCount() const { return count; }
 
     void SetStateChanged(StateChanged callback) { onStateChanged = std::move(callback); }
+
+    Camera* GetTargetCamera() const;
+    void SetTargetCamera(Camera* camera);
 
     engine::Transform* GetDistanceReferencePoint() const { return referencePoint.Get(); }
     void SetDistanceReferencePoint(engine::Transform* point) {
@@ -60,12 +66,16 @@ public:
     void Dispose();
     bool IsDisposed() const { return disposed; }
 
+    // The render phase's test of every group against its target camera (installed with the first group).
+    static void CullAll();
+
 private:
     const BoundingSphere* spheres = nullptr;
     int count = 0;
     std::vector<bool> visible;
     StateChanged onStateChanged;
     engine::Ref<engine::Transform> referencePoint;
+    engine::Ref<Camera> targetCamera;
     bool disposed = false;
 };
 

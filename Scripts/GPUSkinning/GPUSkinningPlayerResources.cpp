@@ -1,5 +1,6 @@
 #include "Scripts/GPUSkinning/GPUSkinningPlayerResources.h"
 
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/Shader.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerComponent.h"
 #include "Scripts/GPUSkinning/GPUSkinningTexts.h"
@@ -84,6 +85,11 @@ void GPUSkinningPlayerResources::UpdateCullingBounds() {
             continue;
         cullingBounds[static_cast<std::int32_t>(i)] =
             render::BoundingSphere{player->GetPosition(), anim ? anim->sphereRadius : 0.0f};
+    }
+    render::Camera* main = render::Camera::GetMain();
+    if (cullingGroup && cullingGroup->GetTargetCamera() != main) {
+        cullingGroup->SetTargetCamera(main);
+        cullingGroup->SetDistanceReferencePoint(main ? &main->GetTransform() : nullptr);
     }
 }
 

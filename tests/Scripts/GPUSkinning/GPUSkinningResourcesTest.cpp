@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/CameraTexts.h"
 #include "Scripts/GPUSkinning/GPUSkinningBetterList.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerResources.h"
 
@@ -82,6 +84,30 @@ TEST_F(ResourcesTest, RemovingTheFirstOfThreeShiftsTheSpheresAndTheCullingFollow
     res->GetCullingGroup()->Cull(BoxAroundOrigin());
     EXPECT_TRUE(models[0]->GetPlayer()->GetVisible()) << "sphere 0 belongs to the model at x = 1";
     EXPECT_FALSE(models[1]->GetPlayer()->GetVisible());
+}
+
+TEST_F(ResourcesTest, TheRenderPhaseCullsThePlayersAgainstTheMainCamera) {
+    auto* ahead = Model(anim, "Ahead");
+    ahead->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    auto* behind = Model(anim, "Behind");
+    behind->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    engine::World::RunFrame(0.125f);
+    EXPECT_FALSE(ahead->GetPlayer()->GetVisible()) << "no camera, no test";
+
+    engine::SceneObject* eye = engine::SceneObject::Create("Eye");
+    eye->SetTag(std::string(render::camera_texts::MainCameraTag));
+    auto* camera = eye->AddComponent<render::Camera>();
+    engine::World::RunFrame(0.125f);
+    GPUSkinningPlayerResources* res = ResourcesOf(*anim);
+    EXPECT_EQ(res->GetCullingGroup()->GetTargetCamera(), camera);
+    EXPECT_EQ(res->GetCullingGroup()->GetDistanceReferencePoint(), &eye->GetTransform());
+    EXPECT_TRUE(ahead->GetPlayer()->GetVisible());
+    EXPECT_FALSE(behind->GetPlayer()->GetVisible());
+
+    eye->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    engine::World::RunFrame(0.125f);
+    EXPECT_FALSE(ahead->GetPlayer()->GetVisible());
+    EXPECT_TRUE(behind->GetPlayer()->GetVisible());
 }
 
 TEST_F(ResourcesTest, SharedWorkRunsOncePerEngineFrame) {
