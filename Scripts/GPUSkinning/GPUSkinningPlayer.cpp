@@ -17,9 +17,14 @@
 
 namespace texts = gpuskinning_texts;
 
+namespace {
+// Frame positions below this convert to int exactly.
+constexpr float kLargestExactFrame = 16777216.0f;
+} // namespace
+
 GPUSkinningPlayer::GPUSkinningPlayer(engine::SceneObject* attachToThisGo,
                                      std::shared_ptr<GPUSkinningPlayerResources> resources)
-    : modelObject(attachToThisGo), res(std::move(resources)) {
+    : shared(resources.get()), modelObject(attachToThisGo), res(std::move(resources)) {
     if (attachToThisGo)
         modelTransform = engine::Ref<engine::Transform>(&attachToThisGo->GetTransform());
     if (res)
@@ -102,8 +107,14 @@ int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) const 
     const int count = GPUSkinningFrameCount(clip);
     if (count <= 0)
         return 0;
-    const int index = static_cast<int>(std::floor(static_cast<float>(clip.fps) * t)) % count;
-    return index < 0 ? index + count : index;
+    // Truncation is floor for the usual non-negative times and much cheaper; far times wrap in floats.
+    const float scaled = static_cast<float>(clip.fps) * t;
+    if (scaled >= 0.0f && scaled < kLargestExactFrame) {
+        const int index = static_cast<int>(scaled);
+        return index < count ? index : index % count;
+    }
+    const float wrapped = std::fmod(std::floor(scaled), static_cast<float>(count));
+    return static_cast<int>(wrapped < 0.0f ? wrapped + static_cast<float>(count) : wrapped);
 }
 
 int GPUSkinningPlayer::GetFrameIndex() const {
@@ -213,8 +224,8 @@ bool GPUSkinningPlayer::IsCrossFading() const {
 }
 
 void GPUSkinningPlayer::UpdateInternal(float dt) {
-    if (res)
-        res->Update(dt);
+    if (shared)
+        shared->Update(dt);
     const GPUSkinningClip* clip = playingClip;
     if (!clip)
         return;

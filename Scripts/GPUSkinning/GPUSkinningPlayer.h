@@ -44,6 +44,22 @@ struct GPUSkinningNotImplemented : std::logic_error {
 // handed to the skinning shader, joints, root motion and clip events (messages by name to the
 // model object). Main thread only. An engine object, so script handles to it die with it.
 class GPUSkinningPlayer : public engine::Object {
+    // The state every step reads, kept together ahead of the rest.
+    const GPUSkinningClip* playingClip = nullptr;
+    const GPUSkinningClip* lastPlayingClip = nullptr;
+    const GPUSkinningClip* lastDrawnClip = nullptr;
+    const GPUSkinningClip* lastPlayedClip = nullptr;
+    GPUSkinningPlayerResources* shared = nullptr;
+    float time = 0.0f;
+    float individualOffset = 0.0f;
+    float crossFadeTime = -1.0f;
+    float crossFadeProgress = 0.0f;
+    float lastPlayedTime = 0.0f;
+    int lastPlayingFrameIndex = -1;
+    int lastDrawnFrameIndex = -1;
+    bool visible = false;
+    bool isPlaying = false;
+
 public:
     GPUSkinningPlayer(engine::SceneObject* attachToThisGo, std::shared_ptr<GPUSkinningPlayerResources> res);
     ~GPUSkinningPlayer() override;
@@ -122,26 +138,13 @@ private:
     engine::Ref<engine::SceneObject> modelObject;
     engine::Ref<engine::Transform> modelTransform;
     std::vector<engine::Ref<GPUSkinningMesh>> meshes;
-    float time = 0.0f;
-    float individualOffset = 0.0f;
-    float crossFadeTime = -1.0f;
-    float crossFadeProgress = 0.0f;
-    float lastPlayedTime = 0.0f;
-    const GPUSkinningClip* lastPlayedClip = nullptr;
-    const GPUSkinningClip* playingClip = nullptr;
-    const GPUSkinningClip* lastPlayingClip = nullptr;
-    int lastPlayingFrameIndex = -1;
-    const GPUSkinningClip* lastDrawnClip = nullptr;
-    int lastDrawnFrameIndex = -1;
+    // The owners of what the state above points to.
     std::shared_ptr<GPUSkinningPlayerResources> res;
-    // Keeps the clips alive that the fields above point into.
     std::shared_ptr<GPUSkinningAnimation> anim;
     render::MaterialPropertyBlock mpb;
     int rootMotionFrameIndex = -1;
     bool rootMotionEnabled = false;
     GPUSKinningCullingMode cullingMode = GPUSKinningCullingMode::CullUpdateTransforms;
-    bool visible = false;
     bool lodEnabled = true;
-    bool isPlaying = false;
     std::optional<std::vector<engine::Ref<GPUSkinningPlayerJoint>>> joints;
 };
