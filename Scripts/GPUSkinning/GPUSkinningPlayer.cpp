@@ -199,6 +199,10 @@ void GPUSkinningPlayer::AdvanceTime(float dt) {
         return;
     const GPUSkinningClip& clip = *playingClip;
     CheckWrapMode(clip);
+    // Listeners and event receivers may destroy the model, and with it the component that owns this.
+    std::shared_ptr<GPUSkinningPlayer> keep;
+    if (!clip.events.empty() || clip.wrapMode == GPUSkinningWrapMode::Once)
+        keep = weak_from_this().lock();
     if (clip.wrapMode == GPUSkinningWrapMode::Loop) {
         UpdateInternal(dt);
         time += dt;
@@ -335,6 +339,8 @@ void GPUSkinningPlayer::ApplyRootMotion(const GPUSkinningFrame* frame, float wei
         transform->SetRotation(transform->GetRotation() * frame->rootMotionDeltaRotation);
 }
 
+// After a wrap or a restart (the last frame lies beyond this one) the events up to this frame fire;
+// those between the last frame and the clip's end are lost when one step crosses the wrap.
 void GPUSkinningPlayer::UpdateEvents(const GPUSkinningClip& clip, int frameIndex, int lastFrameIndex) {
     auto* model = modelObject.Get();
     if (!model || clip.events.empty())

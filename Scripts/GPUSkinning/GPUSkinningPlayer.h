@@ -43,7 +43,7 @@ struct GPUSkinningNotImplemented : std::logic_error {
 // Plays the baked clips of one asset on one model object: clip time, cross-fades, the frame data
 // handed to the skinning shader, joints, root motion and clip events (messages by name to the
 // model object). Main thread only. An engine object, so script handles to it die with it.
-class GPUSkinningPlayer : public engine::Object {
+class GPUSkinningPlayer : public engine::Object, public std::enable_shared_from_this<GPUSkinningPlayer> {
     // The state every step reads, kept together ahead of the rest.
     const GPUSkinningClip* playingClip = nullptr;
     const GPUSkinningClip* lastPlayingClip = nullptr;
@@ -75,7 +75,8 @@ public:
     void Update(float timeDelta) { AdvanceTime(timeDelta); }
     void Update_Editor(float) {}
     void SetLODMesh(render::Mesh*) {}
-    // One step: draws the frame of the time before dt is added.
+    // One step: draws the frame of the time before dt is added. A player in shared ownership outlives a
+    // step whose events or end notice drop its owner.
     void AdvanceTime(float dt);
 
     const GPUSkinningClip* GetClip(std::string_view clipName) const;

@@ -12,11 +12,7 @@ GPUSkinningPlayerComponentManager& GPUSkinningPlayerComponent::Manager() {
 void GPUSkinningPlayerComponent::Init() {
     if (player || !anim)
         return;
-    std::shared_ptr<GPUSkinningPlayerResources> resources = Manager().Register(anim, this);
-    // Registration may have made the player already (the resources ask for it).
-    if (player)
-        return;
-    player = std::make_unique<GPUSkinningPlayer>(&GetSceneObject(), std::move(resources));
+    player = std::make_shared<GPUSkinningPlayer>(&GetSceneObject(), Manager().Register(anim, this));
     player->SetRootMotionEnabled(rootMotionEnabled);
     player->SetLODEnabled(lodEnabled);
     player->SetCullingMode(cullingMode);

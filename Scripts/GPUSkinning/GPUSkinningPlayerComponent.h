@@ -34,5 +34,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<GPUSkinningPlayer> player;
+    std::shared_ptr<GPUSkinningPlayer> player;
 };

@@ -158,6 +158,21 @@ TEST_F(PlayerTest, EventsFireAgainAfterAWrapAndOnceAcrossAJump) {
     EXPECT_EQ(log->received, (std::vector<std::string>{"OnStep:0.5", "OnText:seven"}));
 }
 
+TEST_F(PlayerTest, AReceiverMayDestroyTheModelAtOnceDuringAStep) {
+    anim->clips[1].events = {{0, "OnHit", 0.0f, 1, ""}, {0, "OnHit", 0.0f, 2, ""}};
+    auto* model = Model(anim);
+    engine::SceneObject* object = &model->GetSceneObject();
+    auto* log = object->AddComponent<MessageLog>();
+    log->Listen("OnHit");
+    object->AddComponent<MessageLog>()->RegisterMessage(
+        "OnHit", [object](const engine::MessageArg&) { engine::Object::DestroyImmediate(object); });
+    const engine::Ref<engine::SceneObject> alive(object);
+    GPUSkinningPlayer& player = Player(model);
+    player.Play("attack");
+    player.AdvanceTime(0.1f);
+    EXPECT_FALSE(alive);
+}
+
 TEST_F(PlayerTest, CullingModesDecideDrawingAndRootMotionOfInvisiblePlayers) {
     struct Case {
         Culling mode;
