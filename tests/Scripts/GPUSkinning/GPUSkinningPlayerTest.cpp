@@ -158,19 +158,17 @@ TEST_F(PlayerTest, EventsFireAgainAfterAWrapAndOnceAcrossAJump) {
     EXPECT_EQ(log->received, (std::vector<std::string>{"OnStep:0.5", "OnText:seven"}));
 }
 
-TEST_F(PlayerTest, AReceiverMayDestroyTheModelAtOnceDuringAStep) {
-    anim->clips[1].events = {{0, "OnHit", 0.0f, 1, ""}, {0, "OnHit", 0.0f, 2, ""}};
+TEST_F(PlayerTest, AnEndListenerMayDestroyTheModelAtOnce) {
     auto* model = Model(anim);
     engine::SceneObject* object = &model->GetSceneObject();
-    auto* log = object->AddComponent<MessageLog>();
-    log->Listen("OnHit");
-    object->AddComponent<MessageLog>()->RegisterMessage(
-        "OnHit", [object](const engine::MessageArg&) { engine::Object::DestroyImmediate(object); });
     const engine::Ref<engine::SceneObject> alive(object);
     GPUSkinningPlayer& player = Player(model);
+    const engine::Ref<GPUSkinningPlayer> playerAlive(&player);
+    player.onAnimEnd.Add([object](const std::string&) { engine::Object::DestroyImmediate(object); });
     player.Play("attack");
-    player.AdvanceTime(0.1f);
+    player.AdvanceTime(1.0f);
     EXPECT_FALSE(alive);
+    EXPECT_FALSE(playerAlive) << "the player went with its component once the step was over";
 }
 
 TEST_F(PlayerTest, CullingModesDecideDrawingAndRootMotionOfInvisiblePlayers) {
