@@ -342,8 +342,10 @@ void GPUSkinningPlayer::ApplyRootMotion(const GPUSkinningFrame* frame, float wei
 // After a wrap or a restart (the last frame lies beyond this one) the events up to this frame fire;
 // those between the last frame and the clip's end are lost when one step crosses the wrap.
 void GPUSkinningPlayer::UpdateEvents(const GPUSkinningClip& clip, int frameIndex, int lastFrameIndex) {
+    if (clip.events.empty())
+        return;
     auto* model = modelObject.Get();
-    if (!model || clip.events.empty())
+    if (!model)
         return;
     // A copy: a receiver may start another clip or destroy the model.
     const std::shared_ptr<GPUSkinningAnimation> keep = anim;
