@@ -7,6 +7,7 @@
 #include "Platform/Render/CameraTypes.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
+#include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
@@ -29,5 +30,6 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    ui::RegisterUIComponents();
     RegisterGPUSkinningComponents();
 }

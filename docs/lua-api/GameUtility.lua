@@ -111,6 +111,16 @@ function GameUtility.FormatToSysFilePath(arg1) end
 ---@return string?
 function GameUtility.FullPathToAssetPath(arg1) end
 
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@return Texture2D?
+function GameUtility.LoadTextureByPath(arg1, arg2, arg3) end
+
+---@param arg1 Texture2D?
+---@return Texture2D?
+function GameUtility.GaussianBlur(arg1) end
+
 ---@return string
 function GameUtility.GetResVersion() end
 

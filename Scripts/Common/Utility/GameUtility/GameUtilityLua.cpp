@@ -61,6 +61,9 @@ void BindGameUtility(lua::Environment& environment) {
         .Static("FormatToEnginePath", &GameUtility::FormatToEnginePath)
         .Static("FormatToSysFilePath", &GameUtility::FormatToSysFilePath)
         .Static("FullPathToAssetPath", &GameUtility::FullPathToAssetPath)
+        // The textures come back in shared ownership: the script's handle keeps them alive.
+        .Static("LoadTextureByPath", &GameUtility::LoadTextureByPath)
+        .Static("GaussianBlur", &GameUtility::GaussianBlur)
         .Static("GetResVersion", &GameUtility::GetResVersion)
         .Static("QuitApp", &GameUtility::QuitApp);
 }
