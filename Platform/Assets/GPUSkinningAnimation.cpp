@@ -1,6 +1,7 @@
 #include "Platform/Assets/GPUSkinningAnimation.h"
 
 #include "Platform/Assets/GPUSkinningTexts.h"
+#include "Platform/Engine/AssetReferences.h"
 #include "Platform/Engine/LogSink.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,26 @@ const GPUSkinningClip* GPUSkinningAnimation::GetClip(std::string_view clipName) 
         return nullptr;
     auto found = clipsByName.find(std::string(clipName));
     return found == clipsByName.end() ? nullptr : found->second;
+}
+
+namespace {
+
+template <class T>
+void ResolveInto(const std::vector<std::string>& locations, std::vector<std::shared_ptr<T>>& into) {
+    for (const std::string& location : locations) {
+        if (auto typed = std::dynamic_pointer_cast<T>(engine::AssetReferences::Resolve(location, typeid(T))))
+            into.push_back(std::move(typed));
+    }
+}
+
+} // namespace
+
+void GPUSkinningAnimation::ResolveModel() {
+    if (modelResolved)
+        return;
+    modelResolved = true;
+    ResolveInto(meshLocations, meshes);
+    ResolveInto(mtrlLocations, mtrls);
 }
 
 } // namespace assets

@@ -103,6 +103,14 @@ public:
     float sphereRadius = 1.0f;
     std::vector<std::shared_ptr<render::Mesh>> meshes;
     std::vector<std::shared_ptr<render::Material>> mtrls;
+    // Asset locations of further meshes and materials, resolved by ResolveModel.
+    std::vector<std::string> meshLocations;
+    std::vector<std::string> mtrlLocations;
+
+    // Once: appends the objects at meshLocations and mtrlLocations, through the engine's asset
+    // references, to meshes and mtrls; a location that does not resolve is left out. Called when a
+    // player first needs the model, so reading the asset never loads others.
+    void ResolveModel();
 
     // None for an empty or unknown name. The table is built on the first call; of two clips with
     // one name the first is kept and the second logged.
@@ -111,6 +119,7 @@ public:
 private:
     mutable std::unordered_map<std::string, const GPUSkinningClip*> clipsByName;
     mutable bool clipsByNameBuilt = false;
+    bool modelResolved = false;
 };
 
 } // namespace assets

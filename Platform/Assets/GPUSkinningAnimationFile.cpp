@@ -1,7 +1,6 @@
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
 
 #include "Platform/Assets/GPUSkinningTexts.h"
-#include "Platform/Engine/AssetReferences.h"
 #include "Platform/Engine/LogSink.h"
 
 #include <fmt/format.h>
@@ -216,16 +215,14 @@ GPUSkinningClip ReadClip(const json& entry, size_t boneCount) {
     return clip;
 }
 
-template <class T>
-void Resolve(const json& locations, const char* key, std::vector<std::shared_ptr<T>>& into) {
-    for (const json& location : locations) {
+std::vector<std::string> Locations(const json& list, const char* key) {
+    std::vector<std::string> locations;
+    for (const json& location : list) {
         if (!location.is_string())
             Fail(key);
-        std::shared_ptr<engine::Object> object =
-            engine::AssetReferences::Resolve(location.get<std::string>(), typeid(T));
-        if (auto typed = std::dynamic_pointer_cast<T>(object))
-            into.push_back(std::move(typed));
+        locations.push_back(location.get<std::string>());
     }
+    return locations;
 }
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -237,9 +234,9 @@ std::uint32_t Get32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-// With model, meshes and materials are resolved and the bone texture made.
+// With withTexture, the bone texture is made.
 std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& description,
-                                           std::span<const std::uint8_t> texture, bool model) {
+                                           std::span<const std::uint8_t> texture, bool withTexture) {
     if (!description.is_object())
         throw FormError(std::string(texts::ErrJson));
     const auto side = [&](const char* key) {
@@ -272,18 +269,17 @@ std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& 
     for (const json& distance : List(description, texts::KeyLodDistances, skinning_file::kMaxLodEntries))
         anim->lodDistances.push_back(Number(distance, texts::KeyLodDistances));
     anim->sphereRadius = OptionalNumber(description, texts::KeySphereRadius, 1.0f);
-    const json& meshes = List(description, texts::KeyMeshes, skinning_file::kMaxLodEntries);
-    const json& mtrls = List(description, texts::KeyMtrls, skinning_file::kMaxLodEntries);
-    if (model) {
-        Resolve(meshes, texts::KeyMeshes, anim->meshes);
-        Resolve(mtrls, texts::KeyMtrls, anim->mtrls);
+    anim->meshLocations =
+        Locations(List(description, texts::KeyMeshes, skinning_file::kMaxLodEntries), texts::KeyMeshes);
+    anim->mtrlLocations =
+        Locations(List(description, texts::KeyMtrls, skinning_file::kMaxLodEntries), texts::KeyMtrls);
+    if (withTexture)
         anim->texture = CreateBoneTexture(texture, width, height, anim->GetName());
-    }
     return anim;
 }
 
 std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& error, bool model);
+                                             std::string& error, bool withTexture);
 
 } // namespace
 
@@ -319,7 +315,7 @@ std::shared_ptr<render::Texture2D> CreateBoneTexture(std::span<const std::uint8_
 namespace {
 
 std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& error, bool model) {
+                                             std::string& error, bool withTexture) {
     const size_t magic = texts::Magic.size();
     if (bytes.size() < skinning_file::kHeaderLength ||
         std::memcmp(bytes.data(), texts::Magic.data(), magic) != 0 ||
@@ -341,7 +337,7 @@ std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<
         return nullptr;
     }
     try {
-        return Read(name, description, body.subspan(length), model);
+        return Read(name, description, body.subspan(length), withTexture);
     } catch (const FormError& failure) {
         error = failure.what();
         return nullptr;

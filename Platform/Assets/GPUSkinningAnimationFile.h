@@ -40,10 +40,10 @@ std::shared_ptr<render::Texture2D> CreateBoneTexture(std::span<const std::uint8_
                                                      std::int32_t height, const std::string& owner);
 
 // None, with the reason, for bytes that break any rule of the format. Meshes and materials named by
-// location are resolved through the engine's asset references; one that is not found is left out.
+// location are kept as locations (GPUSkinningAnimation::ResolveModel).
 std::shared_ptr<GPUSkinningAnimation>
 MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error);
-// The same checks without resolving references or making the texture (for tools).
+// The same checks without making the texture (for tools).
 std::shared_ptr<GPUSkinningAnimation> CheckGPUSkinningAnimation(std::span<const std::uint8_t> bytes,
                                                                 std::string& error);
 

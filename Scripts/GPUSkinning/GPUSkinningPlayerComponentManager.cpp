@@ -7,6 +7,7 @@ GPUSkinningPlayerComponentManager::Register(const std::shared_ptr<GPUSkinningAni
                                             GPUSkinningPlayerComponent* player) {
     if (!anim || !player)
         return nullptr;
+    anim->ResolveModel();
     auto found = std::find_if(resourcesList.begin(), resourcesList.end(), [&](const auto& resources) {
         return resources->anim && resources->anim->guid == anim->guid;
     });

@@ -104,6 +104,9 @@ TEST_F(GPUSkinningFileTest, TheAssetReadsBackWithItsBoneTexture) {
     for (const auto& event : walk->events)
         order += event.functionName;
     EXPECT_EQ(order, "ABC") << "sorted by frame, equal frames in file order";
+    EXPECT_TRUE(anim->meshes.empty()) << "reading loads no other asset";
+    anim->ResolveModel();
+    anim->ResolveModel();
     EXPECT_EQ(anim->meshes, std::vector<std::shared_ptr<render::Mesh>>{body});
     EXPECT_EQ(anim->mtrls, std::vector<std::shared_ptr<render::Material>>{skin})
         << "a missing material is left out";
