@@ -1,5 +1,6 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/ComponentTypes.h"
 #include "Platform/Lua/Shared.h"
 #include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerComponent.h"
@@ -20,4 +21,6 @@ void BindGPUSkinningPlayerComponent(lua::Environment& environment) {
         .Method("DeletePlayer", &P::DeletePlayer)
         .Method("Update_Editor", &P::Update_Editor)
         .Field("speed", &P::speed);
+    // Scripts make one with SceneObject:AddComponent.
+    lua::ComponentTypes::Allow<P>();
 }

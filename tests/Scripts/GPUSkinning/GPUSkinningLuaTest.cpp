@@ -58,6 +58,22 @@ TEST_F(GPUSkinningLuaTest, ScriptsPlayClipsAndHearTheirEnd) {
     EXPECT_EQ(nativeEnds, 1) << "the script's listener sits beside the native ones";
 }
 
+TEST_F(GPUSkinningLuaTest, ScriptsAddTheComponentAndGiveItItsAsset) {
+    engine::SceneObject* object = engine::SceneObject::Create("Scripted");
+    lua_State* L = environment.State();
+    lua::Value<engine::SceneObject*>::Push(L, object);
+    lua_setglobal(L, "object");
+    lua::Value<std::shared_ptr<GPUSkinningAnimation>>::Push(L, anim);
+    lua_setglobal(L, "anim");
+    Run(R"(
+        local component = object:AddComponent(Native.typeof(Native.GPUSkinningPlayerComponent))
+        component:Init(anim)
+        playing = component.Player.PlayingClipName
+    )");
+    EXPECT_EQ(environment.Global().Get("playing").AsString(), "idle");
+    EXPECT_NE(object->GetComponent<GPUSkinningPlayerComponent>(), nullptr);
+}
+
 TEST_F(GPUSkinningLuaTest, AFailingListenerIsLoggedAndThePlayerGoesOn) {
     auto* component = Model(anim);
     lua_State* L = environment.State();
