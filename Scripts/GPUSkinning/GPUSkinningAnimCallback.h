@@ -11,10 +11,6 @@ public:
     using Listener = std::function<void(const std::string& clipName)>;
 
     void Add(Listener listener) { listeners.push_back(std::move(listener)); }
-    void Clear() {
-        listeners.clear();
-        script = nullptr;
-    }
     const Listener& GetScriptListener() const { return script; }
     void SetScriptListener(Listener listener) { script = std::move(listener); }
 

@@ -18,7 +18,6 @@ public:
 
     // None once destroyed.
     const std::shared_ptr<render::Material>& GetMaterial(MaterialState state) const;
-    const std::shared_ptr<render::Material>& GetOriginalMaterial() const { return originalMtrl; }
     // The bone texture and its size vector on every state material.
     void UpdateMaterials(const GPUSkinningAnimation& anim);
     void Destroy();

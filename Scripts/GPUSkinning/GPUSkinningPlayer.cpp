@@ -35,10 +35,6 @@ GPUSkinningPlayer::GPUSkinningPlayer(engine::SceneObject* attachToThisGo,
 
 GPUSkinningPlayer::~GPUSkinningPlayer() = default;
 
-const GPUSkinningAnimation* GPUSkinningPlayer::Anim() const {
-    return anim.get();
-}
-
 const GPUSkinningClip* GPUSkinningPlayer::GetClip(std::string_view clipName) const {
     return anim ? anim->GetClip(clipName) : nullptr;
 }

@@ -108,10 +108,6 @@ public:
     bool IsPlaying() const { return isPlaying; }
     std::vector<GPUSkinningPlayerJoint*> GetJoints() const;
 
-    // What a step handed the skinning shader; the mesh components read it too.
-    const render::MaterialPropertyBlock& GetPropertyBlock() const { return mpb; }
-    engine::SceneObject* GetModelObject() const { return modelObject.Get(); }
-
 private:
     struct JointPose {
         glm::vec3 position;
@@ -119,7 +115,6 @@ private:
         glm::vec3 scale;
     };
 
-    const GPUSkinningAnimation* Anim() const;
     void SetNewPlayingClip(const GPUSkinningClip* clip);
     float GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const;
     int FrameIndexAt(const GPUSkinningClip& clip, float t) const;

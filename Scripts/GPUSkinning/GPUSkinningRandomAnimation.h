@@ -55,7 +55,6 @@ public:
     // every weight is 0; -1 for an empty list.
     template <class W, class R> static int WeightedIndex(std::span<const W> weights, R r);
 
-    const std::string& GetCurrentAnimName() const { return currentAnimName; }
     const AnimationGroup* GetCurrentGroup() const { return currentGroup; }
     float GetStayTime() const { return stayTime; }
 
