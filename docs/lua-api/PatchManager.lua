@@ -7,6 +7,7 @@
 ---@field Error string
 ---@field CanRetry boolean
 ---@field ForceUpdate boolean
+---@field MaxVersionFileBytes integer
 ---@field RemoteVersion VersionInfo?
 ---@field OnUpdateEvent fun(arg: string)
 ---@field IsSimple boolean

@@ -86,6 +86,7 @@ void BindPatchManager(lua::Environment& environment) {
         .Property("Error", [](const P& self) { return self.GetError(); })
         .Property("CanRetry", &P::GetCanRetry)
         .Property("ForceUpdate", &P::GetForceUpdate, &P::SetForceUpdate)
+        .Property("MaxVersionFileBytes", &P::GetMaxVersionFileBytes, &P::SetMaxVersionFileBytes)
         .Property("RemoteVersion", [](const P& self) { return self.GetRemoteVersion(); })
         .Property("OnUpdateEvent", &GetOnUpdateEvent, &SetOnUpdateEvent)
         .StaticProperty("IsSimple", &P::GetIsSimple)
