@@ -12,6 +12,7 @@
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
+#include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/RunnerTexts.h"
 
@@ -30,4 +31,5 @@ void RegisterClientComponents() {
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
     ui::RegisterUIComponents();
+    RegisterGPUSkinningComponents();
 }

@@ -21,6 +21,7 @@
 #include "Scripts/Framework/Sound/SoundLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
+#include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerLua.h"
 #include "Scripts/LuaHost/LuaHostLua.h"
@@ -66,6 +67,8 @@ void RegisterClientBindings() {
              BindVideoImage,
              BindGameLaunch,
              BindPatchManager,
+             BindGPUSkinningPlayer,
+             BindGPUSkinningPlayerComponent,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -47,6 +47,13 @@
 ---@field GImage GImage
 ---@field GList GList
 ---@field GObject GObject
+---@field GPUSKinningCullingMode GPUSKinningCullingMode
+---@field GPUSkinningAnimation GPUSkinningAnimation
+---@field GPUSkinningClip GPUSkinningClip
+---@field GPUSkinningPlayer GPUSkinningPlayer
+---@field GPUSkinningPlayerComponent GPUSkinningPlayerComponent
+---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
+---@field GPUSkinningWrapMode GPUSkinningWrapMode
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility

@@ -96,9 +96,9 @@ inline constexpr std::string_view ErrRepeated = "{} given twice";
 inline constexpr std::string_view ErrMissing = "{} needs {}";
 inline constexpr std::string_view UsageError = "contentbuilder: {}\n{}\n";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder build|patch|version|sdf-font OPTIONS..., or contentbuilder --help";
+    "usage: contentbuilder build|patch|version|sdf-font|gpu-skinning OPTIONS..., or contentbuilder --help";
 inline constexpr std::string_view Help =
-    R"(contentbuilder: builds what a game team ships, in four modes.
+    R"(contentbuilder: builds what a game team ships, in five modes.
 
 contentbuilder build --source FOLDER --output FOLDER [--resources FOLDER]
     Builds the package of a source folder into bundles, as its package.json recipe groups the files
@@ -144,6 +144,11 @@ contentbuilder sdf-font --sheet SHEET.json --output FONT.sdf
     --sheet SHEET.json  the glyph sheet's description (docs/formats.md, "Glyph sheet description"),
                         which names its picture
     --output FONT.sdf   the font file written
+
+contentbuilder gpu-skinning --description ANIM.json --texture BONES.bin --output ANIM.skin
+    Packs a baked animation (its JSON description and its raw half-float RGBA bone texture, width x
+    height x 8 bytes, 3 texels per bone per frame) into one file, the asset kind gpuskinning, after
+    checking both as the client reads them.
 
 contentbuilder --help
     Shows this text.
