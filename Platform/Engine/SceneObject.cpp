@@ -127,8 +127,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, bool awaken
 
 bool SceneObject::SendMessage(const std::string& method, const MessageArg& arg, bool requireReceiver) {
     bool received = false;
+    // A handler may destroy this object at once; nothing of it is touched after that.
+    const Ref<SceneObject> self(this);
     if (!IsDestroying() && IsActiveInHierarchy()) {
-        for (size_t i = 0; i < components.size(); ++i) {
+        for (size_t i = 0; self && i < components.size(); ++i) {
             Component& component = *components[i];
             if (component.IsDestroying())
                 continue;

@@ -41,10 +41,9 @@ function GPUSkinningPlayer:Update_Editor(arg1) end
 ---@param arg1 Mesh?
 function GPUSkinningPlayer:SetLODMesh(arg1) end
 
----@param arg1 GPUSkinningPlayer
----@param arg2 string
+---@param arg1 string
 ---@return GPUSkinningClip?
-function GPUSkinningPlayer:GetClip(arg1, arg2) end
+function GPUSkinningPlayer:GetClip(arg1) end
 
 ---@return number
 function GPUSkinningPlayer:GetCurrentTime() end

@@ -7,12 +7,10 @@
 local GPUSkinningPlayerComponent = {}
 Native.GPUSkinningPlayerComponent = GPUSkinningPlayerComponent
 
----@param arg1 GPUSkinningPlayerComponent
-function GPUSkinningPlayerComponent:Init(arg1) end
+function GPUSkinningPlayerComponent:Init() end
 
----@param arg1 GPUSkinningPlayerComponent
----@param arg2 GPUSkinningAnimation?
-function GPUSkinningPlayerComponent:Init(arg1, arg2) end
+---@param arg1 GPUSkinningAnimation?
+function GPUSkinningPlayerComponent:Init(arg1) end
 
 function GPUSkinningPlayerComponent:DeletePlayer() end
 

@@ -123,6 +123,16 @@ TEST_F(Messages, SendReachesEveryComponentOfTheObjectInOrder) {
     EXPECT_EQ(log.Count(LogType::Exception), 4u);
 }
 
+TEST_F(Messages, AHandlerThatDestroysTheObjectAtOnceEndsTheSend) {
+    auto* object = SceneObject::Create("door");
+    auto* closer = object->AddComponent<Listener>();
+    closer->RegisterMessage("Close", [object](const MessageArg&) { Object::DestroyImmediate(object); });
+    auto* after = object->AddComponent<Listener>();
+    after->RegisterMessage("Close", [this](const MessageArg&) { journal.push_back("after"); });
+    EXPECT_TRUE(object->SendMessage("Close"));
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(Messages, ReceiverIsRequiredUnlessToldOtherwise) {
     auto* object = SceneObject::Create("silent");
     EXPECT_FALSE(object->SendMessage("Nobody", {}, false));
