@@ -35,6 +35,7 @@ protected:
     HandleBase(std::weak_ptr<PackageCore> core, std::string location);
     void Finish(bool ok, std::string message);
     virtual void RunCallbacks() = 0;
+    // Drops the loaded content and the completion callbacks not run yet.
     virtual void DropContent() = 0;
 
 private:
@@ -61,7 +62,10 @@ public:
 private:
     friend struct PackageCore;
     void RunCallbacks() override;
-    void DropContent() override { asset.reset(); }
+    void DropContent() override {
+        asset.reset();
+        callbacks.clear();
+    }
 
     std::shared_ptr<engine::Object> asset;
     std::vector<Callback> callbacks;
@@ -82,7 +86,10 @@ public:
 private:
     friend struct PackageCore;
     void RunCallbacks() override;
-    void DropContent() override { path.clear(); }
+    void DropContent() override {
+        path.clear();
+        callbacks.clear();
+    }
 
     std::string path;
     std::vector<Callback> callbacks;
