@@ -14,7 +14,8 @@ namespace assets {
 struct PackageCore;
 
 // What a load returns. Release gives the asset back; releasing twice, or after the package is gone, is
-// harmless. Completion callbacks run on the main thread, in AssetSystem::Update (at once when done already).
+// harmless. A load released before it ended ends failed, without its callbacks. Completion callbacks
+// run on the main thread, in AssetSystem::Update (at once when done already).
 class HandleBase : public engine::AsyncOperation {
 public:
     ~HandleBase() override;
