@@ -57,6 +57,7 @@ inline constexpr std::string_view ErrNoSystem = "The asset system is not initial
 inline constexpr std::string_view ErrPackageExists = "Package {} already exists";
 inline constexpr std::string_view ErrPackageGone = "The package was destroyed";
 inline constexpr std::string_view ErrNoDefaultPackage = "There is no default package";
+inline constexpr std::string_view ErrReleased = "The handle was released before its load ended";
 inline constexpr std::string_view ErrAlreadyInitialized = "Package {} is already initialized or initializing";
 inline constexpr std::string_view ErrNotInitialized = "Package {} is not initialized";
 inline constexpr std::string_view ErrPlayMode = "Play mode {} is not supported";

@@ -1,5 +1,6 @@
 #include "Platform/Assets/Handles.h"
 
+#include "Platform/Assets/AssetTexts.h"
 #include "Platform/Assets/Completion.h"
 #include "Platform/Assets/PackageCore.h"
 
@@ -30,6 +31,12 @@ void HandleBase::Release() {
     }
     released = true;
     DropContent();
+    // A load given back before it ended ends now, so whatever waits for it stops waiting; the kept
+    // callbacks belong to the releaser and do not run.
+    if (!IsDone()) {
+        status = OperationStatus::Failed;
+        error = std::string(texts::ErrReleased);
+    }
 }
 
 void HandleBase::Finish(bool ok, std::string message) {

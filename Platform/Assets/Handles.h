@@ -14,7 +14,8 @@ namespace assets {
 struct PackageCore;
 
 // What a load returns. Release gives the asset back; releasing twice, or after the package is gone, is
-// harmless. Completion callbacks run on the main thread, in AssetSystem::Update (at once when done already).
+// harmless. A load released before it ended ends failed, without its callbacks. Completion callbacks
+// run on the main thread, in AssetSystem::Update (at once when done already).
 class HandleBase : public engine::AsyncOperation {
 public:
     ~HandleBase() override;
@@ -35,6 +36,7 @@ protected:
     HandleBase(std::weak_ptr<PackageCore> core, std::string location);
     void Finish(bool ok, std::string message);
     virtual void RunCallbacks() = 0;
+    // Drops the loaded content and the completion callbacks not run yet.
     virtual void DropContent() = 0;
 
 private:
@@ -64,7 +66,10 @@ public:
 private:
     friend struct PackageCore;
     void RunCallbacks() override;
-    void DropContent() override { asset.reset(); }
+    void DropContent() override {
+        asset.reset();
+        callbacks.clear();
+    }
 
     std::shared_ptr<engine::Object> asset;
     std::vector<Callback> callbacks;
@@ -85,7 +90,10 @@ public:
 private:
     friend struct PackageCore;
     void RunCallbacks() override;
-    void DropContent() override { path.clear(); }
+    void DropContent() override {
+        path.clear();
+        callbacks.clear();
+    }
 
     std::string path;
     std::vector<Callback> callbacks;

@@ -65,8 +65,9 @@ int NewIndex(lua_State* L) {
 
 int Collect(lua_State* L) {
     SelfHolder(L, names::kGcMeta)->~Holder();
-    // Without its metatable the userdata is no holder any more, so neither a second call nor the
-    // collector's own finalizer destroys it again.
+    // Without its mark and metatable the userdata is no holder any more, so neither a second call
+    // (after a script put the metatable back) nor the collector's own finalizer destroys it again.
+    ClearHolderMark(L, 1);
     lua_pushnil(L);
     lua_setmetatable(L, 1);
     return 0;

@@ -2,7 +2,36 @@
 
 #include "Platform/Lua/ClassSetup.h"
 
+#include <cstring>
+#include <random>
+
 namespace lua::detail {
+
+HolderMark TheHolderMark() {
+    static const HolderMark mark = [] {
+        std::random_device device;
+        // Never zero: a cleared mark must not match.
+        return ((HolderMark{device()} << 32) | device()) | 1u;
+    }();
+    return mark;
+}
+
+namespace {
+// Where the mark of the userdata at idx lies, or null when it is too small to be a holder.
+char* MarkOf(lua_State* L, int idx) {
+    const size_t length = lua_rawlen(L, idx);
+    if (length < sizeof(Holder) + sizeof(HolderMark)) {
+        return nullptr;
+    }
+    return static_cast<char*>(lua_touserdata(L, idx)) + length - sizeof(HolderMark);
+}
+} // namespace
+
+void ClearHolderMark(lua_State* L, int idx) {
+    if (char* mark = MarkOf(L, idx)) {
+        std::memset(mark, 0, sizeof(HolderMark));
+    }
+}
 
 Holder* ToHolder(lua_State* L, int idx) {
     if (lua_type(L, idx) != LUA_TUSERDATA || !lua_getmetatable(L, idx)) {
@@ -10,7 +39,12 @@ Holder* ToHolder(lua_State* L, int idx) {
     }
     bool ours = lua_rawgetp(L, -1, &kHolderTag) != LUA_TNIL;
     lua_pop(L, 2);
-    return ours ? static_cast<Holder*>(lua_touserdata(L, idx)) : nullptr;
+    const char* mark = ours ? MarkOf(L, idx) : nullptr;
+    HolderMark value = 0;
+    if (mark) {
+        std::memcpy(&value, mark, sizeof(value));
+    }
+    return mark && value == TheHolderMark() ? static_cast<Holder*>(lua_touserdata(L, idx)) : nullptr;
 }
 
 void PushMetatable(lua_State* L, const ClassInfo* info) {

@@ -7,6 +7,8 @@
 
 #include <lua5.4/lua.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -74,6 +76,13 @@ void Adopt(lua_State* L, int idx, std::shared_ptr<const void> owner);
 // The co-owner kept by the userdata at idx, or null.
 std::shared_ptr<const void> OwnerAt(lua_State* L, int idx);
 
+// Every holder's userdata ends in this process-wide random mark: the debug library can put a holder
+// metatable on any userdata, but no script can write the mark into one.
+using HolderMark = uint64_t;
+HolderMark TheHolderMark();
+// Clears the mark of the userdata at idx, whose holder was destroyed: it is no holder any more.
+void ClearHolderMark(lua_State* L, int idx);
+
 // Returns the holder at idx, or null when the value there is not one of ours.
 Holder* ToHolder(lua_State* L, int idx);
 // Pushes the metatable of a class.
@@ -89,8 +98,10 @@ int SweepCache(lua_State* L);
 
 // Creates a userdata whose body is H constructed from args, with info's metatable.
 template <class H, class... A> H* NewHolder(lua_State* L, const ClassInfo* info, A&&... args) {
-    void* memory = lua_newuserdatauv(L, sizeof(H), 0);
+    void* memory = lua_newuserdatauv(L, sizeof(H) + sizeof(HolderMark), 0);
     H* holder = new (memory) H(info, std::forward<A>(args)...);
+    const HolderMark mark = TheHolderMark();
+    std::memcpy(static_cast<char*>(memory) + sizeof(H), &mark, sizeof(mark));
     PushMetatable(L, info);
     lua_setmetatable(L, -2);
     return holder;

@@ -15,6 +15,8 @@ struct UIPackageManager::Entry {
 
     std::string name;
     int refCount = 0;
+    // The references that callers' adds hold; the rest are held by dependent packages.
+    int adds = 0;
     State state = State::LoadingBytes;
     bool bytesRequested = false;
     // Removed from the manager: late deliveries are given back.
@@ -62,6 +64,7 @@ void UIPackageManager::AddPackageAsync(const std::string& packageName, PackageCa
     }
     std::vector<std::string> chain;
     Reference(packageName, chain);
+    ++Find(packageName)->adds;
     const auto closure = Closure(packageName);
     auto remaining = std::make_shared<size_t>(closure.size());
     auto settled = [this, packageName, remaining, callback = std::move(callback)] {
@@ -83,6 +86,7 @@ UIPackage* UIPackageManager::AddPackage(const std::string& packageName) {
     }
     std::vector<std::string> chain;
     Reference(packageName, chain);
+    ++Find(packageName)->adds;
     StartLoads(packageName, true);
     const EntryPtr entry = Find(packageName);
     return entry ? entry->package.get() : nullptr;
@@ -96,10 +100,12 @@ void UIPackageManager::RemovePackage(const std::string& packageName) {
         Log(engine::LogType::Warning, texts::WarnRemoveOfFailedAdd, packageName);
         return;
     }
-    if (GetRefCount(packageName) == 0) {
+    const EntryPtr entry = Find(packageName);
+    if (!entry || entry->adds == 0) {
         Log(engine::LogType::Warning, texts::WarnRemoveWithoutAdd, packageName);
         return;
     }
+    --entry->adds;
     Dereference(packageName);
 }
 
@@ -352,20 +358,18 @@ void UIPackageManager::Fail(const EntryPtr& entry) {
     auto found = entries.find(entry->name);
     if (found != entries.end() && found->second == entry) {
         entries.erase(found);
-        int dependents = 0;
         for (auto& [name, other] : entries) {
             const auto listed = std::find(other->held.begin(), other->held.end(), entry->name);
-            if (listed != other->held.end()) {
+            if (listed != other->held.end())
                 other->held.erase(listed);
-                ++dependents;
-            }
         }
-        if (entry->refCount > dependents)
-            failedAdds[entry->name] += entry->refCount - dependents;
+        if (entry->adds > 0)
+            failedAdds[entry->name] += entry->adds;
     }
     const auto held = std::move(entry->held);
     entry->held.clear();
     entry->refCount = 0;
+    entry->adds = 0;
     for (const auto& dependency : held)
         Dereference(dependency);
     RunWaiters(*entry);

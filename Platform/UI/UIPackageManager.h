@@ -40,8 +40,8 @@ public:
     // Adds one reference, loading descriptions at once; assets arrive as the loader delivers them.
     UIPackage* AddPackage(const std::string& packageName);
     // Drops one reference; a package left without any is unloaded when the configuration says so.
-    // A remove that answers an add which failed, or that has no add at all, changes nothing (a
-    // warning): the package of that name may be another caller's by now.
+    // A remove that answers an add which failed, or that has no add at all (also a package only its
+    // dependents hold), changes nothing (a warning): the package of that name may be another caller's.
     void RemovePackage(const std::string& packageName);
     // Unloads every package without references, and the loader's resources.
     void UnloadUnusedPackages();

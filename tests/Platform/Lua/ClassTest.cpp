@@ -267,5 +267,17 @@ TEST_F(ClassTest, MetamethodsRaiseAnErrorForAnythingButALiveObject) {
     EXPECT_EQ(Counter::live, before);
 }
 
+TEST_F(ClassTest, AMetatableMovedOntoAnotherUserdataMakesNoNativeObject) {
+    Run("meta = debug.getmetatable(Native.Counter(1)) collectgarbage() collectgarbage()");
+    const int before = Counter::live;
+    // A file handle dressed as a native object, and an object already collected dressed again.
+    Run("debug.setmetatable(io.stderr, meta)");
+    EXPECT_NE(Fails("return io.stderr.Value").find("expects a live native object"), std::string::npos);
+    EXPECT_NE(Fails("Native.Shape.KindOf(io.stderr)").find("Shape expected"), std::string::npos);
+    Run("kept = Native.Counter(7) meta.__gc(kept) debug.setmetatable(kept, meta)");
+    EXPECT_NE(Fails("meta.__gc(kept)").find("expects a live native object"), std::string::npos);
+    EXPECT_EQ(Counter::live, before);
+}
+
 } // namespace
 } // namespace lua::test

@@ -216,6 +216,25 @@ TEST_F(PackageManager, ARemoveThatAnswersAFailedAddOrNoAddChangesNothing) {
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Unknown without an add"));
 }
 
+TEST_F(PackageManager, ARemoveOfAPackageOnlyADependentHoldsChangesNothing) {
+    engine::LogCapture log;
+    ASSERT_NE(manager.AddPackage("Main"), nullptr);
+    // Nobody added Common itself: the remove must not take Main's reference.
+    manager.RemovePackage("Common");
+    EXPECT_TRUE(manager.IsPackageLoaded("Common"));
+    EXPECT_EQ(manager.GetRefCount("Common"), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Common without an add"));
+
+    // Another window's add and Main's end leave Common with that window.
+    ASSERT_NE(manager.AddPackage("Common"), nullptr);
+    manager.RemovePackage("Main");
+    EXPECT_TRUE(manager.IsPackageLoaded("Common"));
+    EXPECT_EQ(manager.GetRefCount("Common"), 1);
+    manager.RemovePackage("Common");
+    EXPECT_FALSE(manager.IsPackageLoaded("Common"));
+    EXPECT_EQ(loader().Outstanding(), 0u);
+}
+
 TEST_F(PackageManager, AMissingAssetIsAWarningAndThePackageStillLoads) {
     engine::LogCapture log;
     loader().missingAssets.insert("Common_atlas0");

@@ -219,4 +219,33 @@ TEST_F(SprotoTest, SchemaIsOpaqueAndCollected) {
     )lua"));
 }
 
+TEST_F(SprotoTest, ASchemaCollectedByHandInTheMiddleOfACallLastsUntilTheCallReturns) {
+    // A finalizer that calls the schema's __gc through the debug library runs during a decode's
+    // allocations; the decode still reads a live schema and finishes.
+    EXPECT_TRUE(Run(R"lua(
+        local s = core.parse("message P { a 0 string[] } message Q { list 0 P[] }")
+        local items = {}
+        for i = 1, 2000 do items[i] = { a = { "x" .. i, "y" .. i } } end
+        local bytes = core.encode(s, "Q", { list = items })
+        local meta = debug.getmetatable(s)
+        local decoding, collectedDuring = false, false
+        collectgarbage("incremental", 1, 1000)
+        for i = 1, 50 do
+            setmetatable({}, { __gc = function()
+                collectedDuring = collectedDuring or decoding
+                meta.__gc(s)
+            end })
+        end
+        decoding = true
+        local ok, decoded = pcall(core.decode, s, "Q", bytes)
+        decoding = false
+        collectgarbage("incremental", 200, 100)
+        assert(collectedDuring, "no finalizer ran during the decode")
+        assert(ok, decoded)
+        assert(#decoded.list == 2000 and decoded.list[2000].a[2] == "y2000")
+        local again, message = pcall(core.decode, s, "Q", bytes)
+        assert(not again and message:find("disposed"), message)
+    )lua"));
+}
+
 } // namespace

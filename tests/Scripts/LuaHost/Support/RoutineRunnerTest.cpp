@@ -160,6 +160,19 @@ TEST_F(RoutineRunnerTest, TheHandleIsGivenBackWhenTheScriptAndTheWaitLetGo) {
     EXPECT_EQ(package->HandleCount(), before);
 }
 
+TEST_F(RoutineRunnerTest, AHandleReleasedWhileItLoadsEndsTheWait) {
+    Run(*host, "early = Native.AssetSystem.LoadAssetAsync('Main')\n"
+               "runner:YieldAndCallback(early, function()\n"
+               "    Native.Probe.Record('ended: ' .. tostring(early.IsDone) .. ', failed: ' .. "
+               "tostring(early.Status == Native.OperationStatus.Failed))\n"
+               "end)\n"
+               "early:Release()");
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Records(), "ended: true, failed: true");
+}
+
 TEST_F(RoutineRunnerTest, AMissingCallbackIsAScriptError) {
     auto error = host->GetLuaEnv()->DoString("runner:YieldAndCallback(nil, nil)", "=test");
     ASSERT_TRUE(error);
