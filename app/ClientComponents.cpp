@@ -6,6 +6,7 @@
 #include "Platform/Physics/PhysicsComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -24,4 +25,8 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    RegisterAnimationOffset();
+    RegisterChangeRandomAnimation();
+    RegisterSyncAnimator();
+    RegisterAnimEventListener();
 }

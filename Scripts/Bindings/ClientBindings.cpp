@@ -6,12 +6,15 @@
 #include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/RenderLua.h"
+#include "Platform/Skeletal/SkeletalLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
 #include "Scripts/Common/SDK/SDKLua.h"
+#include "Scripts/Common/Utility/Binary/BinaryLua.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/Config/ServerURLConfig.h"
 #include "Scripts/Config/URLSetting.h"
@@ -22,6 +25,7 @@
 #include "Scripts/Framework/WebView/WebViewLua.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerLua.h"
+#include "Scripts/LuaHost/Extensions/ExtensionsLua.h"
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
@@ -42,6 +46,17 @@ void RegisterClientBindings() {
              render::BindRenderObjects,
              physics::BindPhysics,
              animation::BindAnimation,
+             skeletal::BindSkeletal,
+             BindBinaryWriter,
+             BindAnimEventListener,
+             BindTransformExtension,
+             BindSceneObjectExtension,
+             BindEngineObjectExtension,
+             BindAnimatorExtension,
+             BindSkeletonAnimationExtension,
+             BindUIObjectExtension,
+             BindVectorExtensions,
+             BindBinaryWriterExtension,
              lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,
