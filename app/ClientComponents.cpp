@@ -4,6 +4,7 @@
 #include "Platform/Audio/AudioComponents.h"
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Physics/PhysicsComponents.h"
+#include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
@@ -21,6 +22,7 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIAssetManagerEntity>(std::string(texts::kUIAssetManagerComponent));
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
+    render::RegisterRenderComponents();
     ComponentRegistry::Register<sdk::WebView>(std::string(texts::kWebViewComponent));
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();

@@ -45,6 +45,9 @@ struct AnimatorLayerData {
 // Held by shared ownership by the animators that play it (and by the asset system or Lua).
 class AnimatorController : public engine::Object, public std::enable_shared_from_this<AnimatorController> {
 public:
+    // A script holding a controller keeps it alive.
+    static constexpr bool kScriptsCoOwn = true;
+
     explicit AnimatorController(std::string name = {});
 
     // Parses a controller document (docs/formats.md). Returns null and sets error on a malformed

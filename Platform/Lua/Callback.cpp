@@ -14,7 +14,7 @@ Callback Callback::Combine(const Callback& other) const {
     if (Empty()) {
         return other;
     }
-    if (type != other.type) {
+    if (!type->SameType(*other.type)) {
         throw ArgumentError(
             Format(names::kCallbackArgument, type->Name().c_str(), 1, other.type->Name().c_str()));
     }
@@ -24,15 +24,27 @@ Callback Callback::Combine(const Callback& other) const {
 }
 
 Callback Callback::Remove(const Callback& other) const {
-    if (other.type != type) {
+    if (!SameTypes(type, other.type)) {
         return *this;
     }
     Callback rest = *this;
     rest.list.Remove(other.list);
-    if (rest.list.Empty()) {
-        rest.type = nullptr;
-    }
+    rest.ForgetTypeWhenEmpty();
     return rest;
+}
+
+Callback Callback::WithoutDeadEntries() const {
+    Callback rest = *this;
+    rest.list.DropDead();
+    rest.ForgetTypeWhenEmpty();
+    return rest;
+}
+
+void Callback::ForgetTypeWhenEmpty() {
+    if (list.Empty()) {
+        type = nullptr;
+        typeOwner.reset();
+    }
 }
 
 std::optional<Error> Callback::Invoke(std::span<const Any> arguments) const {
@@ -103,6 +115,7 @@ std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& f
     }
     Callback callback;
     callback.type = &type;
+    callback.typeOwner = type.Owner();
     callback.list.Assign(function);
     return callback;
 }

@@ -4,6 +4,7 @@
 #include "Platform/Lua/Delegate.h"
 #include "Platform/Lua/TypeObject.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -24,7 +25,9 @@ public:
     Callback Combine(const Callback& other) const;
     // Takes out the last occurrence of other's entries.
     Callback Remove(const Callback& other) const;
-    bool operator==(const Callback& other) const { return type == other.type && list == other.list; }
+    // Without the entries whose environment is gone.
+    Callback WithoutDeadEntries() const;
+    bool operator==(const Callback& other) const { return SameTypes(type, other.type) && list == other.list; }
 
     // Calls every entry in order on a snapshot with exactly as many arguments as the type has
     // parameters, each fitted to its parameter type; stops at the first failure and returns it.
@@ -35,10 +38,14 @@ public:
     friend std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& function);
 
 private:
+    void ForgetTypeWhenEmpty();
     // given: how many arguments the caller passed (arguments holds at most the maximum).
     std::optional<Error> CallEntries(std::span<const Any* const> arguments, size_t given) const;
 
     const TypeObject* type = nullptr;
+    // The native side of the environment that holds the type: combined with callbacks of another
+    // environment, the type must outlive the entries of its own.
+    std::shared_ptr<detail::Core> typeOwner;
     detail::InvocationList list;
 };
 

@@ -20,8 +20,18 @@ const char* KeyText(lua_State* L, int idx) {
     return lua_type(L, idx) == LUA_TSTRING ? lua_tostring(L, idx) : names::kUnknownKey;
 }
 
+// The holder that a metamethod got as self. The debug library lets scripts call a metamethod with
+// any value, or call __gc again, so anything but a live holder is a Lua error.
+Holder* SelfHolder(lua_State* L, const char* metamethod) {
+    Holder* holder = ToHolder(L, 1);
+    if (!holder) {
+        luaL_error(L, names::kNotAnObject, metamethod, luaL_typename(L, 1));
+    }
+    return holder;
+}
+
 int Index(lua_State* L) {
-    auto* holder = static_cast<Holder*>(lua_touserdata(L, 1));
+    Holder* holder = SelfHolder(L, names::kIndexMeta);
     if (!holder->Get()) {
         return luaL_error(L, names::kDestroyedMember, KeyText(L, 2), holder->info->name.c_str());
     }
@@ -39,7 +49,7 @@ int Index(lua_State* L) {
 }
 
 int NewIndex(lua_State* L) {
-    auto* holder = static_cast<Holder*>(lua_touserdata(L, 1));
+    Holder* holder = SelfHolder(L, names::kNewIndexMeta);
     if (!holder->Get()) {
         return luaL_error(L, names::kDestroyedMember, KeyText(L, 2), holder->info->name.c_str());
     }
@@ -54,12 +64,16 @@ int NewIndex(lua_State* L) {
 }
 
 int Collect(lua_State* L) {
-    static_cast<Holder*>(lua_touserdata(L, 1))->~Holder();
+    SelfHolder(L, names::kGcMeta)->~Holder();
+    // Without its metatable the userdata is no holder any more, so neither a second call nor the
+    // collector's own finalizer destroys it again.
+    lua_pushnil(L);
+    lua_setmetatable(L, 1);
     return 0;
 }
 
 int ToText(lua_State* L) {
-    auto* holder = static_cast<Holder*>(lua_touserdata(L, 1));
+    Holder* holder = SelfHolder(L, names::kToStringMeta);
     if (!holder->Get()) {
         lua_pushfstring(L, names::kDestroyedText, holder->info->name.c_str());
     } else {
@@ -132,14 +146,14 @@ void EnsureMetatable(lua_State* L, ClassInfo& info) {
     lua_rawgetp(L, meta, TableKey(Table::Methods));
     lua_rawgetp(L, meta, TableKey(Table::Getters));
     lua_pushcclosure(L, Index, 2);
-    lua_setfield(L, meta, "__index");
+    lua_setfield(L, meta, names::kIndexMeta);
     lua_rawgetp(L, meta, TableKey(Table::Setters));
     lua_pushcclosure(L, NewIndex, 1);
-    lua_setfield(L, meta, "__newindex");
+    lua_setfield(L, meta, names::kNewIndexMeta);
     lua_pushcfunction(L, Collect);
-    lua_setfield(L, meta, "__gc");
+    lua_setfield(L, meta, names::kGcMeta);
     lua_pushcfunction(L, ToText);
-    lua_setfield(L, meta, "__tostring");
+    lua_setfield(L, meta, names::kToStringMeta);
     lua_pushboolean(L, 0);
     lua_setfield(L, meta, "__metatable");
 

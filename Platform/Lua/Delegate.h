@@ -3,6 +3,7 @@
 #include "Platform/Lua/Function.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,17 @@ public:
                 return;
             }
         }
+    }
+    // Takes out the functions whose environment is gone.
+    void DropDead() {
+        if (Empty() ||
+            std::all_of(entries->begin(), entries->end(), [](const Function& f) { return f.Alive(); })) {
+            return;
+        }
+        Entries alive;
+        std::copy_if(entries->begin(), entries->end(), std::back_inserter(alive),
+                     [](const Function& function) { return function.Alive(); });
+        entries = alive.empty() ? nullptr : std::make_shared<const Entries>(std::move(alive));
     }
     bool operator==(const InvocationList& other) const {
         if (Empty() || other.Empty()) {

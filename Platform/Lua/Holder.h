@@ -50,10 +50,20 @@ struct ObjectHolder final : Holder {
     std::shared_ptr<const void> owner;
 };
 
-// The owner of an object made for shared ownership (std::enable_shared_from_this), or null.
-template <class T> std::shared_ptr<const void> SharedOwnerOf(T* object) {
+// A share of an object made for shared ownership (std::enable_shared_from_this), or null.
+template <class T> std::shared_ptr<const void> ShareFromThis(T* object) {
     if constexpr (requires { object->weak_from_this(); }) {
         return object->weak_from_this().lock();
+    } else {
+        return nullptr;
+    }
+}
+
+// The owner a new handle keeps: only for classes that ask script handles to co-own their objects
+// by declaring `static constexpr bool kScriptsCoOwn = true`; every other handle stays weak.
+template <class T> std::shared_ptr<const void> SharedOwnerOf(T* object) {
+    if constexpr (requires { requires T::kScriptsCoOwn; }) {
+        return ShareFromThis(object);
     } else {
         return nullptr;
     }

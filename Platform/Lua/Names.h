@@ -45,6 +45,12 @@ inline constexpr const char* kPlainValues = "table of plain values";
 inline constexpr const char* kShallowerTable = "shallower table";
 inline constexpr const char* kTextKeys = "table with text keys";
 inline constexpr const char* kUnknownKey = "?";
+// Metamethods of native objects; scripts can reach them through the debug library with any self.
+inline constexpr const char* kIndexMeta = "__index";
+inline constexpr const char* kNewIndexMeta = "__newindex";
+inline constexpr const char* kGcMeta = "__gc";
+inline constexpr const char* kToStringMeta = "__tostring";
+inline constexpr const char* kNotAnObject = "%s expects a live native object (got %s)";
 
 // LuaLS type names; a class type is recorded as the marker and its type name until written.
 inline constexpr char kDocClassMarker = '\x01';

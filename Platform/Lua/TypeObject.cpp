@@ -63,7 +63,7 @@ bool HolderFits(const Reference& reference, const TypeObject& type) {
     bool fits = false;
     if (holder && type.IsCallback()) {
         fits = *holder->info->type == typeid(Callback) &&
-               static_cast<const Callback*>(holder->Get())->Type() == &type;
+               SameTypes(static_cast<const Callback*>(holder->Get())->Type(), &type);
     } else if (holder) {
         fits = detail::IsA(holder->info, *type.ClassOf()->type);
     }
@@ -73,13 +73,14 @@ bool HolderFits(const Reference& reference, const TypeObject& type) {
 
 const TypeObject& Intern(lua_State* L, Kind kind, const std::string& name, const detail::ClassInfo* info,
                          const std::vector<const TypeObject*>& parameters) {
-    auto& types = detail::Core::From(L).TypeObjects();
+    detail::Core& core = detail::Core::From(L);
+    auto& types = core.TypeObjects();
     for (const auto& type : types) {
         if (type->GetKind() == kind && type->ClassOf() == info && type->Parameters() == parameters) {
             return *type;
         }
     }
-    types.push_back(std::make_unique<TypeObject>(kind, name, info, parameters));
+    types.push_back(std::make_unique<TypeObject>(kind, name, info, parameters, core.weak_from_this()));
     return *types.back();
 }
 
@@ -101,6 +102,28 @@ int TypeOf(lua_State* L) {
 }
 
 } // namespace
+
+bool TypeObject::SameType(const TypeObject& other) const {
+    if (this == &other) {
+        return true;
+    }
+    if (kind != other.kind || parameters.size() != other.parameters.size()) {
+        return false;
+    }
+    if (kind == Kind::Class && *info->type != *other.info->type) {
+        return false;
+    }
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (!parameters[i]->SameType(*other.parameters[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameTypes(const TypeObject* a, const TypeObject* b) {
+    return a == b || (a && b && a->SameType(*b));
+}
 
 std::optional<Any> TypeObject::Coerce(const Any& value) const {
     switch (kind) {

@@ -2,9 +2,11 @@
 
 #include "Platform/Lua/Any.h"
 #include "Platform/Lua/ClassInfo.h"
+#include "Platform/Lua/Core.h"
 
 #include <lua5.4/lua.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +14,8 @@
 namespace lua {
 
 // A runtime type that scripts can pass around: a primitive kind, a registered class or a
-// callback type with 0 to 3 parameters. One object per type and environment, so two type
-// objects are the same type exactly when they are the same object.
+// callback type with 0 to 3 parameters. One object per type and environment; objects of two
+// environments are compared with SameType.
 class TypeObject {
 public:
     enum class Kind {
@@ -37,17 +39,22 @@ public:
     static constexpr size_t kMaxCallbackParameters = 3;
 
     TypeObject(Kind kind, std::string name, const detail::ClassInfo* info,
-               std::vector<const TypeObject*> parameters)
-        : kind(kind), name(std::move(name)), info(info), parameters(std::move(parameters)) {}
+               std::vector<const TypeObject*> parameters, std::weak_ptr<detail::Core> owner)
+        : kind(kind), name(std::move(name)), info(info), parameters(std::move(parameters)),
+          owner(std::move(owner)) {}
 
     Kind GetKind() const { return kind; }
     const std::string& Name() const { return name; }
     const detail::ClassInfo* ClassOf() const { return info; }
     // The type arguments of a callback type.
     const std::vector<const TypeObject*>& Parameters() const { return parameters; }
+    // The native side of the environment that holds this object (it lives as long as that does).
+    std::shared_ptr<detail::Core> Owner() const { return owner.lock(); }
     bool IsCallback() const { return kind == Kind::Callback; }
     bool IsInteger() const { return kind >= Kind::Char && kind <= Kind::UInt64; }
     bool IsFloat() const { return kind == Kind::Single || kind == Kind::Double; }
+    // Whether both stand for the same type, whichever environments they belong to.
+    bool SameType(const TypeObject& other) const;
 
     // The value as a parameter of this type sees it (integral floats become integers, integers
     // become floats for float parameters), or none when it does not fit.
@@ -65,7 +72,11 @@ private:
     std::string name;
     const detail::ClassInfo* info;
     std::vector<const TypeObject*> parameters;
+    std::weak_ptr<detail::Core> owner;
 };
+
+// SameType that also takes null (no type): equal only to null.
+bool SameTypes(const TypeObject* a, const TypeObject* b);
 
 // Registers the Type and callback classes, Native.Types (primitive kinds and the callback
 // maker) and Native.typeof(classTable).

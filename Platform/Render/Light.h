@@ -18,9 +18,6 @@ public:
     int GetCullingMask() const { return cullingMask; }
     void SetCullingMask(int value) { cullingMask = value; }
 
-    void Deserialize(const nlohmann::json& fields) override;
-    void Serialize(nlohmann::json& fields) const override;
-
 private:
     LightType type = LightType::Directional;
     LightShadows shadows = LightShadows::None;

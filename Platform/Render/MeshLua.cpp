@@ -33,8 +33,8 @@ void BindMeshes(lua::Environment& environment) {
                 [](M& mesh, const std::vector<int>& triangles) { return mesh.SetTriangles(triangles); })
         .Method("SetUVs", [](M& mesh, int channel,
                              const std::vector<glm::vec2>& uvs) { return mesh.SetUVs(channel, uvs); })
-        .Method("SetUVs4", [](M& mesh, int channel,
-                              const std::vector<glm::vec4>& uvs) { return mesh.SetUVs(channel, uvs); })
+        .Method("SetUVs", [](M& mesh, int channel,
+                             const std::vector<glm::vec4>& uvs) { return mesh.SetUVs(channel, uvs); })
         .Method("GetUVs", &M::GetUVs)
         .Method("Clear", &M::Clear)
         .Method("UploadMeshData", &M::UploadMeshData);

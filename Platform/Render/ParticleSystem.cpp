@@ -2,9 +2,6 @@
 
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Render/RenderTexts.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -82,20 +79,6 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 bool ParticleSystem::IsPlaying() const {
     return played && stopTime == Never && IsAliveSelf(Now());
-}
-
-void ParticleSystem::Deserialize(const nlohmann::json& fields) {
-    startDelay = fields.value(texts::FieldStartDelay, startDelay);
-    duration = fields.value(texts::FieldDuration, duration);
-    loop = fields.value(texts::FieldLoop, loop);
-    startLifetime = fields.value(texts::FieldStartLifetime, startLifetime);
-}
-
-void ParticleSystem::Serialize(nlohmann::json& fields) const {
-    fields[texts::FieldStartDelay] = startDelay;
-    fields[texts::FieldDuration] = duration;
-    fields[texts::FieldLoop] = loop;
-    fields[texts::FieldStartLifetime] = startLifetime;
 }
 
 } // namespace render

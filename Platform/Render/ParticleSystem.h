@@ -29,9 +29,6 @@ public:
     // Played and neither stopped nor finished.
     bool IsPlaying() const;
 
-    void Deserialize(const nlohmann::json& fields) override;
-    void Serialize(nlohmann::json& fields) const override;
-
 private:
     template <class F> void ForEach(bool withChildren, F f);
     bool IsAliveSelf(double now) const;

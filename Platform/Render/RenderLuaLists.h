@@ -26,7 +26,20 @@ namespace lua {
 
 // A Lua sequence, converted item by item.
 template <class T> struct Value<std::vector<T>, std::enable_if_t<render::kLuaListItem<T>>> {
-    static int Score(lua_State* L, int idx) { return lua_istable(L, idx) ? 1 : -1; }
+    // The first item decides, so overloads can tell a list of 2-vectors from one of 4-vectors.
+    static int Score(lua_State* L, int idx) {
+        idx = lua_absindex(L, idx);
+        if (!lua_istable(L, idx)) {
+            return -1;
+        }
+        if (lua_rawgeti(L, idx, 1) == LUA_TNIL) {
+            lua_pop(L, 1);
+            return 1;
+        }
+        const int item = Value<T>::Score(L, lua_gettop(L));
+        lua_pop(L, 1);
+        return item >= 0 ? 1 : -1;
+    }
     static std::vector<T> Get(lua_State* L, int idx) {
         idx = lua_absindex(L, idx);
         if (!lua_istable(L, idx)) {

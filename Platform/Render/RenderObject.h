@@ -25,6 +25,9 @@ enum class HideFlags : std::uint32_t {
 // users treat it as missing from then on.
 class RenderObject : public engine::Object, public std::enable_shared_from_this<RenderObject> {
 public:
+    // A script's handle keeps a shared render object alive (the Lua binding's holder reads this).
+    static constexpr bool kScriptsCoOwn = true;
+
     HideFlags GetHideFlags() const { return hideFlags; }
     void SetHideFlags(HideFlags value) { hideFlags = value; }
 

@@ -55,8 +55,19 @@ inline constexpr const char* KeyShaders = "shaders";
 inline constexpr const char* KeyName = "name";
 inline constexpr const char* KeyPasses = "passes";
 
+// Component type names in object templates and scenes.
+inline constexpr const char* ComponentMeshFilter = "MeshFilter";
+inline constexpr const char* ComponentMeshRenderer = "MeshRenderer";
+inline constexpr const char* ComponentSpriteRenderer = "SpriteRenderer";
+inline constexpr const char* ComponentLight = "Light";
+inline constexpr const char* ComponentParticleSystem = "ParticleSystem";
+
 // Component fields in object templates and scenes (docs/formats.md).
 inline constexpr const char* FieldSortingOrder = "sortingOrder";
+inline constexpr const char* FieldSharedMaterials = "sharedMaterials";
+inline constexpr const char* FieldMesh = "mesh";
+inline constexpr const char* FieldSprite = "sprite";
+inline constexpr const char* FieldColor = "color";
 inline constexpr const char* FieldLightType = "type";
 inline constexpr const char* FieldShadows = "shadows";
 inline constexpr const char* FieldCullingMask = "cullingMask";

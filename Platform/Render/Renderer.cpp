@@ -3,8 +3,6 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Render/RenderTexts.h"
 
-#include <nlohmann/json.hpp>
-
 namespace render {
 namespace {
 
@@ -13,9 +11,10 @@ struct Registry {
     std::uint64_t nextSequence = 1;
 };
 
+// Never torn down: renderers that the world frees at exit still take themselves off it.
 Registry& Renderers() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 } // namespace
@@ -108,14 +107,6 @@ int Renderer::GetLayer() const {
 int Renderer::GetRenderQueue() const {
     const Material* material = GetSharedMaterial();
     return material ? material->GetRenderQueue() : queues::Geometry;
-}
-
-void Renderer::Deserialize(const nlohmann::json& fields) {
-    sortingOrder = fields.value(texts::FieldSortingOrder, sortingOrder);
-}
-
-void Renderer::Serialize(nlohmann::json& fields) const {
-    fields[texts::FieldSortingOrder] = sortingOrder;
 }
 
 } // namespace render

@@ -58,9 +58,6 @@ public:
     // Every renderer that exists, in no particular order; main thread only.
     static std::span<Renderer* const> All();
 
-    void Deserialize(const nlohmann::json& fields) override;
-    void Serialize(nlohmann::json& fields) const override;
-
 protected:
     Renderer();
 

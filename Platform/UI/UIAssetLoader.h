@@ -41,10 +41,13 @@ public:
     virtual void LoadSkeletonAsync(const std::string& packageName, const std::string& assetName,
                                    const std::string& type, ObjectCallback callback) = 0;
     virtual void UnloadSkeleton(engine::Object* skeleton) = 0;
-    // A synchronous load that keeps nothing: the object is held weakly, since nothing holds it
-    // for the caller.
+    // A synchronous load. The object stays loaded until the next UnloadUnusedAssets or until the
+    // loader goes; the reference is weak, so the caller sees when it is gone.
     virtual engine::Ref<engine::Object>
     LoadResource(const std::string& assetName, const std::string& extension, const std::string& type) = 0;
+    // Gives back what LoadResource handed out; the package manager calls it when it unloads the
+    // unused packages.
+    virtual void UnloadUnusedAssets() = 0;
 };
 
 } // namespace ui

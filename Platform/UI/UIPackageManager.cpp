@@ -89,6 +89,17 @@ UIPackage* UIPackageManager::AddPackage(const std::string& packageName) {
 }
 
 void UIPackageManager::RemovePackage(const std::string& packageName) {
+    auto failed = failedAdds.find(packageName);
+    if (failed != failedAdds.end()) {
+        if (--failed->second == 0)
+            failedAdds.erase(failed);
+        Log(engine::LogType::Warning, texts::WarnRemoveOfFailedAdd, packageName);
+        return;
+    }
+    if (GetRefCount(packageName) == 0) {
+        Log(engine::LogType::Warning, texts::WarnRemoveWithoutAdd, packageName);
+        return;
+    }
     Dereference(packageName);
 }
 
@@ -99,6 +110,8 @@ void UIPackageManager::UnloadUnusedPackages() {
             unused.push_back(entry);
     for (const auto& entry : unused)
         Unload(entry);
+    if (const auto loader = config ? config->AssetLoader() : nullptr)
+        loader->UnloadUnusedAssets();
 }
 
 int UIPackageManager::GetRefCount(const std::string& packageName) const {
@@ -119,6 +132,7 @@ void UIPackageManager::Dispose() {
         entry->held.clear();
         Unload(entry);
     }
+    failedAdds.clear();
     config = nullptr;
 }
 
@@ -331,12 +345,24 @@ void UIPackageManager::Finish(const EntryPtr& entry) {
 }
 
 // A package whose description did not load lets go of its dependencies and is forgotten, so that the
-// next add tries again.
+// next add tries again. Its dependents stop listing it and the adds of its callers are noted, so that
+// none of their removes takes a reference from a later package of the same name.
 void UIPackageManager::Fail(const EntryPtr& entry) {
     entry->gone = true;
     auto found = entries.find(entry->name);
-    if (found != entries.end() && found->second == entry)
+    if (found != entries.end() && found->second == entry) {
         entries.erase(found);
+        int dependents = 0;
+        for (auto& [name, other] : entries) {
+            const auto listed = std::find(other->held.begin(), other->held.end(), entry->name);
+            if (listed != other->held.end()) {
+                other->held.erase(listed);
+                ++dependents;
+            }
+        }
+        if (entry->refCount > dependents)
+            failedAdds[entry->name] += entry->refCount - dependents;
+    }
     const auto held = std::move(entry->held);
     entry->held.clear();
     entry->refCount = 0;

@@ -40,8 +40,10 @@ public:
     // Adds one reference, loading descriptions at once; assets arrive as the loader delivers them.
     UIPackage* AddPackage(const std::string& packageName);
     // Drops one reference; a package left without any is unloaded when the configuration says so.
+    // A remove that answers an add which failed, or that has no add at all, changes nothing (a
+    // warning): the package of that name may be another caller's by now.
     void RemovePackage(const std::string& packageName);
-    // Unloads every package without references.
+    // Unloads every package without references, and the loader's resources.
     void UnloadUnusedPackages();
 
     int GetRefCount(const std::string& packageName) const;
@@ -77,6 +79,8 @@ private:
     UIPackageManagerConfig* config = nullptr;
     UIPackageMapping helper;
     std::unordered_map<std::string, EntryPtr> entries;
+    // By package name: adds made by callers whose package failed and that no remove answered yet.
+    std::unordered_map<std::string, int> failedAdds;
 };
 
 } // namespace ui

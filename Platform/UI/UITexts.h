@@ -119,6 +119,10 @@ inline constexpr std::string_view ErrNotInitialized = "UI: the package manager i
 inline constexpr std::string_view ErrTooManyItems = "UI: list {} asked for {} items, more than {}";
 inline constexpr std::string_view ErrNoHost = "a gesture needs a UI object to sit on";
 inline constexpr std::string_view WarnAssetMissing = "UI: asset {} of package {} did not load";
+inline constexpr std::string_view WarnRemoveOfFailedAdd =
+    "UI: remove of package {} answers an add that failed; nothing changed";
+inline constexpr std::string_view WarnRemoveWithoutAdd =
+    "UI: remove of package {} without an add; nothing changed";
 
 // Parse error details.
 inline constexpr std::string_view DetailNotObject = "not a JSON object";

@@ -9,6 +9,7 @@
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtilityTexts.h"
 #include "Scripts/Common/Utility/ReplaceAll.h"
+#include "Scripts/Framework/Message/Messenger.h"
 #include "Scripts/LuaHost/LuaHostTexts.h"
 
 #include <fmt/format.h>
@@ -209,6 +210,8 @@ void LuaManager::DisposeNow() {
     } catch (const std::exception& e) {
         Logger::LogError(texts::kErrorFormat, e.what(), std::string());
     }
+    // The bus outlives environments; listeners of this one could only fail its broadcasts.
+    Messenger::DropDeadListeners();
 }
 
 bool LuaManager::Defer(Deferred operation) {

@@ -27,7 +27,7 @@ function Mesh:SetUVs(arg1, arg2, arg3) end
 ---@param arg2 integer
 ---@param arg3 any
 ---@return boolean
-function Mesh:SetUVs4(arg1, arg2, arg3) end
+function Mesh:SetUVs(arg1, arg2, arg3) end
 
 ---@param arg1 integer
 ---@return any

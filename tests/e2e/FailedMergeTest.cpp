@@ -2,6 +2,7 @@
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
 #include "tests/e2e/DemoContent.h"
 #include "tests/support/Files.h"
+#include "tests/support/RandomBytes.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -63,7 +64,9 @@ private:
         zip_fclose(file);
         if (read != static_cast<zip_int64_t>(bytes.size()) || bytes.size() <= kPatchHeaderSize)
             return;
-        std::fill(bytes.begin() + kPatchHeaderSize, bytes.end(), 0x5a);
+        // Noise, not a constant: the archive must not compress far below what it unpacks to.
+        const std::vector<uint8_t> noise = testsupport::RandomBytes(bytes.size() - kPatchHeaderSize, 7);
+        std::copy(noise.begin(), noise.end(), bytes.begin() + kPatchHeaderSize);
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         if (source != nullptr && zip_file_replace(archive, index, source, 0) == 0)
             patchName = name;

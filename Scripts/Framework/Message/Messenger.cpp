@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 struct Messenger::State {
     EventTable eventTable;
@@ -14,8 +15,13 @@ struct Messenger::State {
     engine::Ref<MessengerHelper> helper;
 };
 
-Messenger::State& Messenger::Bus() {
+Messenger::State& Messenger::Storage() {
     static State state;
+    return state;
+}
+
+Messenger::State& Messenger::Bus() {
+    State& state = Storage();
     // The helper goes with its object (a world reset in tests); the bus then makes a new one.
     if (!state.helper.IsUsable()) {
         engine::SceneObject* object =
@@ -44,7 +50,7 @@ void Messenger::OnListenerAdding(std::string_view eventType, const lua::Callback
         entry = table.emplace(std::string(eventType), lua::Callback{}).first;
     }
     const lua::Callback& current = entry->second;
-    if (!current.Empty() && current.Type() != listenerBeingAdded.Type()) {
+    if (!current.Empty() && !lua::SameTypes(current.Type(), listenerBeingAdded.Type())) {
         const lua::TypeObject* added = listenerBeingAdded.Type();
         throw ListenerException(fmt::format(fmt::runtime(message_texts::kListenerMismatch), eventType,
                                             current.Type()->Name(), added ? added->Name() : std::string()));
@@ -76,5 +82,14 @@ void Messenger::Cleanup() {
     }
     for (const std::string& name : toRemove) {
         bus.eventTable.erase(name);
+    }
+}
+
+// Also runs while the world goes down (the host disposes its environment then), so it makes no helper.
+void Messenger::DropDeadListeners() {
+    EventTable& table = Storage().eventTable;
+    for (auto entry = table.begin(); entry != table.end();) {
+        entry->second = entry->second.WithoutDeadEntries();
+        entry = entry->second.Empty() ? table.erase(entry) : std::next(entry);
     }
 }

@@ -32,7 +32,8 @@ public:
     static MessengerHelper* helperComponent();
 
     // Makes sure an entry exists; throws ListenerException when the new listener's type differs
-    // from the type of the listeners already there (the entry stays as it was).
+    // from the type of the listeners already there (the entry stays as it was). Types are compared
+    // by what they are, so listeners of a restarted environment match those of the one before.
     static void OnListenerAdding(std::string_view eventType, const lua::Callback& listenerBeingAdded);
     // Removes the entry once it holds no listener.
     static void OnListenerRemoved(std::string_view eventType);
@@ -40,8 +41,12 @@ public:
     static BroadcastException CreateBroadcastSignatureException(std::string_view eventType);
     // Removes every entry whose name is not permanent.
     static void Cleanup();
+    // Drops the listeners whose Lua environment is gone, and the entries left without any.
+    static void DropDeadListeners();
 
 private:
     struct State;
+    // The table without its helper; Bus makes the helper when it is missing.
+    static State& Storage();
     static State& Bus();
 };

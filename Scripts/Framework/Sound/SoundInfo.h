@@ -28,6 +28,9 @@ struct SoundInfo {
     float fadeOut = 0.0f;
     float offset = 0.0f;
     float volume = 0.0f;
+    // Runs from 0 to 1 in a fade-in and down to 0 in a fade-out, 1 otherwise; the source plays at
+    // channel volume x volume x fade, so a channel volume set during a fade holds.
+    float fade = 1.0f;
     std::function<void()> onMusicComplete;
     std::shared_ptr<assets::AssetHandle> handle;
     // The playable clip made from the handle's asset; the audio source refers to it.

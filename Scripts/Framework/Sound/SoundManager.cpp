@@ -73,7 +73,6 @@ int32_t SoundManager::PlaySound(const PlaySoundParam& param) {
 void SoundManager::ApplyRequest(SoundInfo& info, const PlaySoundParam& param) {
     if (audio::AudioSource* source = info.audioSource.Get()) {
         source->SetLoop(param.loop);
-        source->SetVolume((param.isMusic ? musicVolume : soundVolume) * param.volume);
         source->SetSpatialBlend(param.is3D ? 1.0f : 0.0f);
         source->SetPitch(param.pitch);
     }
@@ -108,6 +107,8 @@ void SoundManager::ApplyRequest(SoundInfo& info, const PlaySoundParam& param) {
     info.fadeOut = param.fadeOut;
     info.offset = param.offset;
     info.volume = param.volume;
+    info.fade = 1.0f;
+    ApplyVolume(info);
     info.state = SoundState::Loading;
 }
 
@@ -192,7 +193,7 @@ void SoundManager::SetMusicVolume(float value) {
     musicVolume = value;
     for (const auto& info : pool) {
         if (info->state != SoundState::Ended && info->isMusic && info->audioSource) {
-            info->audioSource->SetVolume(musicVolume * info->volume);
+            ApplyVolume(*info);
         }
     }
 }
@@ -201,7 +202,7 @@ void SoundManager::SetSoundVolume(float value) {
     soundVolume = value;
     for (const auto& info : pool) {
         if (info->state != SoundState::Ended && !info->isMusic && info->audioSource) {
-            info->audioSource->SetVolume(soundVolume * info->volume);
+            ApplyVolume(*info);
         }
     }
 }
@@ -309,44 +310,23 @@ void SoundManager::OnSoundClipLoaded(size_t index, uint64_t generation,
         source->SetTime(RandomStart(info.offset, info.clip->GetLength()));
     }
     if (info.fadeIn > 0.0f) {
-        FadeInSound(info);
+        FadeInSound(index);
     }
 }
 
-void SoundManager::FadeInSound(SoundInfo& info) {
-    audio::AudioSource* source = info.audioSource.Get();
-    if (source == nullptr) {
-        return;
-    }
-    const float target = source->GetVolume();
-    source->SetVolume(0.0f);
-    tween::TweenManager::Instance()
-        .To(0.0f, target, info.fadeIn)
-        ->SetEase(tween::Ease::QuartIn)
-        .SetTarget(TargetOf(info))
-        .OnUpdate([source = info.audioSource](tween::Tween& tween) {
-            if (source) {
-                source->SetVolume(tween.Value());
-            }
-        });
+void SoundManager::FadeInSound(size_t index) {
+    SoundInfo& info = *pool[index];
+    info.fade = 0.0f;
+    ApplyVolume(info);
+    Fade(index, 1.0f, info.fadeIn);
 }
 
 void SoundManager::FadeOutSound(size_t index) {
     SoundInfo& info = *pool[index];
-    audio::AudioSource* source = info.audioSource.Get();
     // A fade-in still running would keep raising the volume against the fade-out.
     tween::TweenManager::Instance().Kill(TargetOf(info));
     info.state = SoundState::FadeOut;
-    const float from = source ? source->GetVolume() : 0.0f;
-    tween::TweenManager::Instance()
-        .To(from, 0.0f, info.fadeOut)
-        ->SetEase(tween::Ease::QuartIn)
-        .SetTarget(TargetOf(info))
-        .OnUpdate([source = info.audioSource](tween::Tween& tween) {
-            if (source) {
-                source->SetVolume(tween.Value());
-            }
-        })
+    Fade(index, 0.0f, info.fadeOut)
         .OnComplete(
             [self = engine::Ref<SoundManager>(this), index, generation = info.generation](tween::Tween&) {
                 if (!self) {
@@ -357,6 +337,31 @@ void SoundManager::FadeOutSound(size_t index) {
                     self->StopSoundInfo(faded);
                 }
             });
+}
+
+tween::Tween& SoundManager::Fade(size_t index, float to, float duration) {
+    SoundInfo& info = *pool[index];
+    return tween::TweenManager::Instance()
+        .To(info.fade, to, duration)
+        ->SetEase(tween::Ease::QuartIn)
+        .SetTarget(TargetOf(info))
+        .OnUpdate([self = engine::Ref<SoundManager>(this), index,
+                   generation = info.generation](tween::Tween& tween) {
+            if (!self) {
+                return;
+            }
+            SoundInfo& faded = *self->pool[index];
+            if (faded.generation == generation) {
+                faded.fade = tween.Value();
+                self->ApplyVolume(faded);
+            }
+        });
+}
+
+void SoundManager::ApplyVolume(const SoundInfo& info) const {
+    if (audio::AudioSource* source = info.audioSource.Get()) {
+        source->SetVolume((info.isMusic ? musicVolume : soundVolume) * info.volume * info.fade);
+    }
 }
 
 void SoundManager::StopSoundInfo(SoundInfo& info) {

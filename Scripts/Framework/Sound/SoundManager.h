@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Tween.h"
 #include "Scripts/Common/Singleton/ComponentSingleton.h"
 #include "Scripts/Framework/Sound/PlaySoundParam.h"
 #include "Scripts/Framework/Sound/SoundInfo.h"
@@ -62,8 +63,11 @@ private:
     void OnSoundClipLoaded(size_t index, uint64_t generation,
                            const std::shared_ptr<assets::AssetHandle>& handle,
                            std::function<void()> onComplete);
-    void FadeInSound(SoundInfo& info);
+    void FadeInSound(size_t index);
     void FadeOutSound(size_t index);
+    // Animates the entry's fade factor from where it is to `to`; each step sets the volume.
+    tween::Tween& Fade(size_t index, float to, float duration);
+    void ApplyVolume(const SoundInfo& info) const;
     void StopSoundInfo(SoundInfo& info);
     void UpdateSoundInfo(size_t index);
     // StopSound's work on one entry that is not Ended.

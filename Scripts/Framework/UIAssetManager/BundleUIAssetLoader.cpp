@@ -22,6 +22,8 @@ struct BundleUIAssetLoader::State {
     };
     // By the instance id of the object handed out; one entry per load.
     std::unordered_map<uint32_t, std::vector<Kept>> kept;
+    // Resources by the instance id of the object handed out; one handle per object.
+    std::unordered_map<uint32_t, std::shared_ptr<AssetHandle>> resources;
 };
 
 BundleUIAssetLoader::BundleUIAssetLoader(std::optional<std::string> prefix)
@@ -31,6 +33,7 @@ BundleUIAssetLoader::~BundleUIAssetLoader() {
     for (auto& [id, entries] : state->kept)
         for (auto& entry : entries)
             entry.handle->Release();
+    UnloadUnusedAssets();
 }
 
 std::string BundleUIAssetLoader::DescriptionBase(const std::string& packageName) const {
@@ -133,9 +136,21 @@ engine::Ref<engine::Object> BundleUIAssetLoader::LoadResource(const std::string&
     if (!package)
         return nullptr;
     auto handle = package->LoadAssetSync(assetName, TypeOrAny(type));
-    engine::Ref<engine::Object> object(handle->AssetObject());
-    handle->Release();
+    engine::Object* object = handle->AssetObject();
+    if (!object || !state->resources.emplace(object->GetInstanceID(), handle).second)
+        handle->Release();
     return object;
+}
+
+void BundleUIAssetLoader::UnloadUnusedAssets() {
+    auto resources = std::move(state->resources);
+    state->resources.clear();
+    for (auto& [id, handle] : resources)
+        handle->Release();
+}
+
+size_t BundleUIAssetLoader::ResourceHandleCount() const {
+    return state->resources.size();
 }
 
 size_t BundleUIAssetLoader::KeptHandleCount() const {

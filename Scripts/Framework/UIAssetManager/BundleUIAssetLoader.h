@@ -14,7 +14,8 @@
 
 // The UI package manager's loader over the asset system's default package. Every texture, clip and
 // skeleton handed out keeps its asset handle until it is unloaded; an object loaded several times
-// keeps one handle per load, and each unload releases one.
+// keeps one handle per load, and each unload releases one. A resource keeps one handle per object
+// until UnloadUnusedAssets or the loader's end.
 class BundleUIAssetLoader : public ui::UIAssetLoader {
 public:
     explicit BundleUIAssetLoader(std::optional<std::string> prefix = std::nullopt);
@@ -34,10 +35,13 @@ public:
     void UnloadSkeleton(engine::Object* skeleton) override;
     engine::Ref<engine::Object> LoadResource(const std::string& assetName, const std::string& extension,
                                              const std::string& type) override;
+    void UnloadUnusedAssets() override;
 
     const std::string& GetPrefix() const { return prefix; }
-    // Handles kept for objects handed out.
+    // Handles kept for textures, clips and skeletons handed out.
     size_t KeptHandleCount() const;
+    // Handles kept for resources handed out.
+    size_t ResourceHandleCount() const;
 
 private:
     struct State;

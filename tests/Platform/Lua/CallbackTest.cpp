@@ -142,5 +142,34 @@ TEST_F(CallbackTest, ListenerFromDisposedEnvironmentFails) {
     EXPECT_EQ(error->Message(), names::kDisposedEnvironment);
 }
 
+TEST_F(CallbackTest, CallbacksOfTwoEnvironmentsCombineAndOutliveTheEnvironmentOfTheirType) {
+    auto other = std::make_unique<Environment>();
+    lua_State* O = other->State();
+    Class<Unit>(O, "Unit").Constructor<>();
+    ASSERT_FALSE(other->DoString("function Heard(n) end", kChunk));
+    using Kind = TypeObject::Kind;
+    const TypeObject& theirInt = TypeObject::Callback(O, {&TypeObject::Primitive(O, Kind::Int32)});
+    const TypeObject& ourInt = TypeObject::Callback(L(), {&TypeObject::Primitive(L(), Kind::Int32)});
+    const TypeObject& theirUnit = TypeObject::ForClass(O, detail::InfoOf<Unit>(O));
+    const TypeObject& ourUnit = TypeObject::ForClass(L(), detail::InfoOf<Unit>(L()));
+    EXPECT_TRUE(theirInt.SameType(ourInt));
+    EXPECT_TRUE(theirUnit.SameType(ourUnit));
+    EXPECT_FALSE(theirInt.SameType(TypeObject::Callback(L(), {&ourUnit})));
+    EXPECT_FALSE(theirInt.SameType(TypeObject::Callback(L(), {&TypeObject::Primitive(L(), Kind::Int64)})));
+
+    // Their listener comes first, so the combination carries their type object.
+    bus.listener = *CreateDelegate(theirInt, *other->Global().GetFunction("Heard"));
+    Run("Native.Bus.Add(Native.Bus.CreateDelegate(Native.Type.Callback(T.Int32), Listen))");
+    ASSERT_EQ(bus.listener.Count(), 2u);
+    other.reset();
+
+    bus.listener = bus.listener.WithoutDeadEntries();
+    ASSERT_EQ(bus.listener.Count(), 1u);
+    Broadcast({Any(5)});
+    EXPECT_EQ(lastError, "");
+    EXPECT_EQ(Got(), "integer:5");
+    EXPECT_TRUE(bus.listener.WithoutDeadEntries().Type());
+}
+
 } // namespace
 } // namespace lua::test

@@ -244,5 +244,28 @@ TEST_F(ClassTest, CallErrors) {
         std::string::npos);
 }
 
+TEST_F(ClassTest, MetamethodsRaiseAnErrorForAnythingButALiveObject) {
+    Run("meta = debug.getmetatable(Native.Counter(1))");
+    const char* calls[] = {
+        "meta.__index(5, 'Value')", "meta.__index(nil, 'Value')", "meta.__newindex('text', 'Value', 1)",
+        "meta.__tostring({})",      "meta.__gc(io.stdout)",       "meta.__index(Native.Counter, 'Make')",
+    };
+    for (const char* call : calls) {
+        EXPECT_NE(Fails(call).find("expects a live native object"), std::string::npos) << call;
+    }
+
+    Run("collectgarbage() collectgarbage()");
+    const int before = Counter::live;
+    Run("kept = Native.Counter(7) meta.__gc(kept)");
+    EXPECT_EQ(Counter::live, before);
+    EXPECT_NE(Fails("meta.__gc(kept)").find("__gc expects a live native object (got userdata)"),
+              std::string::npos);
+    // The collected object is no native object any more, neither to scripts nor to bound functions.
+    EXPECT_NE(Fails("return kept.Value").find("attempt to index"), std::string::npos);
+    EXPECT_NE(Fails("Native.Shape.KindOf(kept)").find("Shape expected"), std::string::npos);
+    Run("kept = nil collectgarbage() collectgarbage()");
+    EXPECT_EQ(Counter::live, before);
+}
+
 } // namespace
 } // namespace lua::test

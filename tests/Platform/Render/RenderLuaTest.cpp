@@ -5,6 +5,7 @@
 #include "Platform/Lua/Shared.h"
 #include "Platform/Render/Light.h"
 #include "Platform/Render/MeshFilter.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 #include "tests/Platform/Engine/EngineFixture.h"
 #include "tests/Platform/Lua/LuaFixture.h"
@@ -58,6 +59,20 @@ TEST_F(RenderLuaTest, AScriptKeepsANativeMaterialAliveAfterNativeCodeLetsGo) {
     EXPECT_EQ(Global("passes").AsInteger(), 1);
 
     Run("held = nil");
+    CollectGarbage();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(RenderLuaTest, AHandleReachedThroughAnotherObjectCoOwnsToo) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    std::weak_ptr<Texture2D> watch = texture;
+    SetGlobal("sprite", std::make_shared<Sprite>("icon", std::move(texture)));
+    Run("tex = sprite.texture; sprite = nil");
+    CollectGarbage();
+    ASSERT_FALSE(watch.expired());
+    Run("width = tex.width");
+    EXPECT_EQ(Global("width").AsInteger(), 2);
+    Run("tex = nil");
     CollectGarbage();
     EXPECT_TRUE(watch.expired());
 }
@@ -144,12 +159,19 @@ TEST_F(RenderLuaTest, ScriptsBuildMeshesAndRefusalsComeBackAsFalse) {
         refused = mesh:SetTriangles({ 0, 1, 3 })
         accepted = mesh:SetTriangles({ 0, 2, 1 })
         count = #mesh.triangles
+        wide = mesh:SetUVs(2, { Native.Vector4(0, 0, 1, 1), Native.Vector4(1, 0, 1, 1), Native.Vector4(0, 1, 1, 1) })
+        narrow = mesh:SetUVs(0, { Native.Vector2(0, 0), Native.Vector2(1, 0), Native.Vector2(0, 1) })
+        uv = mesh:GetUVs(2)[3]
         mesh:UploadMeshData(true)
         readable = mesh.isReadable
     )");
     EXPECT_FALSE(Global("refused").AsBool());
     EXPECT_TRUE(Global("accepted").AsBool());
     EXPECT_EQ(Global("count").AsInteger(), 3);
+    EXPECT_TRUE(Global("wide").AsBool());
+    EXPECT_TRUE(Global("narrow").AsBool());
+    Run("uvz = uv.z");
+    EXPECT_DOUBLE_EQ(Global("uvz").AsNumber(), 1.0);
     EXPECT_FALSE(Global("readable").AsBool());
 }
 

@@ -75,6 +75,10 @@ engine::Ref<engine::Object> FakeUIAssetLoader::LoadResource(const std::string& a
     return nullptr;
 }
 
+void FakeUIAssetLoader::UnloadUnusedAssets() {
+    calls.push_back("unload-unused");
+}
+
 void FakeUIAssetLoader::Flush() {
     while (!pending.empty())
         FlushOne();

@@ -35,6 +35,7 @@ public:
     void UnloadSkeleton(engine::Object* skeleton) override;
     engine::Ref<engine::Object> LoadResource(const std::string& assetName, const std::string& extension,
                                              const std::string& type) override;
+    void UnloadUnusedAssets() override;
 
     // Runs the held callbacks in order (and those they cause).
     void Flush();

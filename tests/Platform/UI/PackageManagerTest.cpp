@@ -87,6 +87,7 @@ TEST_F(PackageManager, WithoutImmediateUnloadAnUnusedPackageStaysUntilAskedAndIs
     EXPECT_FALSE(manager.IsPackageLoaded("Main"));
     EXPECT_FALSE(manager.IsPackageLoaded("Common"));
     EXPECT_EQ(loader().Outstanding(), 0u);
+    EXPECT_EQ(loader().Count("unload-unused"), 1);
 }
 
 TEST_F(PackageManager, ADependencyStaysWhileAnotherReferenceHoldsIt) {
@@ -171,6 +172,48 @@ TEST_F(PackageManager, ABrokenDependencyIsLoggedAndItsDependentStillLoads) {
     EXPECT_EQ(manager.GetRefCount("Common"), 0);
     manager.RemovePackage("Main");
     EXPECT_EQ(loader().Outstanding(), 0u);
+}
+
+TEST_F(PackageManager, ADependencyThatFailedIsNotTakenFromItsNextHolder) {
+    engine::LogCapture log;
+    loader().descriptions["Common"] = "{broken";
+    ASSERT_NE(manager.AddPackage("Main"), nullptr);
+    loader().descriptions["Common"] = CommonPackage;
+    ASSERT_NE(manager.AddPackage("Common"), nullptr);
+
+    manager.RemovePackage("Main");
+    EXPECT_FALSE(manager.IsPackageLoaded("Main"));
+    EXPECT_TRUE(manager.IsPackageLoaded("Common"));
+    EXPECT_EQ(manager.GetRefCount("Common"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+    manager.RemovePackage("Common");
+    EXPECT_EQ(loader().Outstanding(), 0u);
+}
+
+TEST_F(PackageManager, ARemoveThatAnswersAFailedAddOrNoAddChangesNothing) {
+    engine::LogCapture log;
+    loader().descriptions.erase("Common");
+    EXPECT_EQ(manager.AddPackage("Common"), nullptr);
+    manager.AddPackageAsync("Common", nullptr);
+    loader().descriptions["Common"] = CommonPackage;
+    ASSERT_NE(manager.AddPackage("Common"), nullptr);
+
+    // The two failed callers balance their adds; the package stays with the caller whose add worked.
+    manager.RemovePackage("Common");
+    manager.RemovePackage("Common");
+    EXPECT_TRUE(manager.IsPackageLoaded("Common"));
+    EXPECT_EQ(manager.GetRefCount("Common"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "answers an add that failed"));
+
+    manager.RemovePackage("Common");
+    EXPECT_FALSE(manager.IsPackageLoaded("Common"));
+    EXPECT_EQ(loader().Outstanding(), 0u);
+    log.Clear();
+    manager.RemovePackage("Common");
+    manager.RemovePackage("Unknown");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Unknown without an add"));
 }
 
 TEST_F(PackageManager, AMissingAssetIsAWarningAndThePackageStillLoads) {

@@ -129,6 +129,40 @@ TEST_F(LuaManagerTest, RestartStopsBothScriptSetsAndLeavesTheForwarderUnbound) {
     EXPECT_EQ(Records(), "main,update");
 }
 
+// A game that listens on the bus from its start and broadcasts on demand.
+constexpr const char* kBusGame = R"(
+GameMain = {
+    Start = function()
+        local Bus = Native.LuaMessenger
+        Bus.MessageNameTypeMap:set_Item('Score', Native.Type.Callback(Native.Types.Int32))
+        Bus.AddListener('Score', Bus.CreateDelegate('Score', function(n) Native.Probe.Record('score:' .. n) end))
+    end,
+    Stop = function() end,
+}
+)";
+
+TEST_F(LuaManagerTest, AGameThatListensOnTheBusStartsAgainAfterARestart) {
+    WriteScripts();
+    Script("Lua/Game/GameMain.lua", kBusGame);
+    LuaManager& host = Start();
+    host.OnInit();
+    host.StartHotfix(false);
+    ASSERT_TRUE(host.StartGame());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        host.Restart();
+        host.OnInit();
+        host.StartHotfix(false);
+        Records();
+        ASSERT_TRUE(host.StartGame());
+        EXPECT_TRUE(host.GetHasGameStart());
+        // Only the new environment's listener hears; the old one went with its environment.
+        Run(host, "Native.LuaMessenger.Broadcast('Score', 7)");
+        EXPECT_EQ(Records(), "score:7");
+    }
+}
+
 TEST_F(LuaManagerTest, RestartFromInsideLuaWaitsUntilTheOutermostCallReturns) {
     LuaManager& host = StartAll();
     Records();

@@ -31,7 +31,7 @@ void TranslateFunc::Configure(const AppConfig& config) {
 
 void TranslateFunc::Translate(const std::string& ckey, const std::string& source, const std::string&,
                               const std::string& targetLanguage, TranslateCallback callBack) {
-    if (keys.Empty()) {
+    if (!keys.Complete()) {
         Logger::LogError(texts::kNotConfigured);
         return;
     }

@@ -8,10 +8,10 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 }
 
-bool TranslateKeys::Empty() const {
-    return appId == 0 && headerValue.empty() &&
-           std::all_of(signTexts.begin(), signTexts.end(),
-                       [](const std::string& text) { return text.empty(); });
+bool TranslateKeys::Complete() const {
+    return appId != 0 && !headerValue.empty() &&
+           std::none_of(signTexts.begin(), signTexts.end(),
+                        [](const std::string& text) { return text.empty(); });
 }
 
 std::optional<std::string> TranslateSign(const TranslateKeys& keys, std::string_view targetLanguage,

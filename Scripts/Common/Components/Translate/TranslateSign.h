@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
-// The keys the translation service gave this app; empty until configured.
+// The keys the translation service gave this app; unset until configured.
 struct TranslateKeys {
     int32_t appId = 0;
     std::array<std::string, 4> signTexts;
     std::string headerValue;
 
-    bool Empty() const;
+    // True only when every key is set; requests are sent only then.
+    bool Complete() const;
 };
 
 // MD5, as 32 lower-case hexadecimal digits, over the first sign text, the app id, the second

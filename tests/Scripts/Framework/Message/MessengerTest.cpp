@@ -157,14 +157,34 @@ TEST_F(MessengerTest, BroadcastsCallTheListenersAsTheyWereWhenTheBroadcastStarte
     EXPECT_EQ(Records(), "a,b integer:1,a,c integer:2");
 }
 
-TEST_F(MessengerTest, AListenerOfADisposedEnvironmentFailsLikeAFailingListener) {
+TEST_F(MessengerTest, ListenersOfARestartedEnvironmentGoWithIt) {
     Run(*host, "Map:set_Item('Old', Native.Type.Callback(T.Int32)) Listen('Old', 'l')");
     host->Restart();
     Run(*host, kPrelude);
-    EXPECT_NE(Fails("Bus.Broadcast('Old', 1)").find("Broadcasting message \"Old\""), std::string::npos);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the Lua environment is disposed"));
+    log.Clear();
+    Run(*host, "Bus.Broadcast('Old', 1)");
+    EXPECT_EQ(Messenger::eventTable().count("Old"), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
     Run(*host, "stale = Bus.CreateDelegate('Old', Recorder('l'))");
     EXPECT_TRUE(host->GetLuaEnv()->Global().Get("stale").IsNil());
+    // The new environment's listeners of the same type join the name again.
+    Run(*host,
+        "Map:set_Item('Old', Native.Type.Callback(T.Int32)) Listen('Old', 'new') Bus.Broadcast('Old', 2)");
+    EXPECT_EQ(Records(), "new integer:2");
+}
+
+TEST_F(MessengerTest, AListenerOfADisposedEnvironmentFailsLikeAFailingListener) {
+    auto other = std::make_unique<lua::Environment>();
+    LuaManager::ApplyBinders(*other);
+    auto error = other->DoString(
+        std::string(kPrelude) + "Map:set_Item('Other', Native.Type.Callback(T.Int32)) Listen('Other', 'o')",
+        "=other");
+    ASSERT_FALSE(error) << error->Message();
+    other.reset();
+    EXPECT_NE(Fails("Bus.Broadcast('Other', 1)").find("Broadcasting message \"Other\""), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the Lua environment is disposed"));
+    Messenger::DropDeadListeners();
+    Run(*host, "Bus.Broadcast('Other', 1)");
     EXPECT_EQ(Records(), "");
 }
 

@@ -306,6 +306,45 @@ TEST_F(FadeTest, AFadeOutEndsARunningFadeIn) {
     EXPECT_FALSE(Source(0).IsPlaying());
 }
 
+TEST_F(FadeTest, AChannelVolumeSetDuringAFadeHolds) {
+    for (bool fadingIn : {true, false}) {
+        SCOPED_TRACE(fadingIn ? "fade-in" : "fade-out");
+        PlaySoundParam param = Param("music");
+        param.volume = 0.8f;
+        (fadingIn ? param.fadeIn : param.fadeOut) = 1.0f;
+        const int32_t instanceId = Manager().PlaySound(param);
+        if (!fadingIn) {
+            Manager().StopSound(instanceId, true);
+        }
+        Seconds(0.5f);
+        const float before = Source(0).GetVolume();
+        ASSERT_GT(before, 0.0f);
+        ASSERT_LT(before, 0.8f);
+
+        Manager().SetSoundVolume(0.5f);
+        EXPECT_FLOAT_EQ(Source(0).GetVolume(), 0.5f * before);
+        float last = Source(0).GetVolume();
+        for (int i = 0; i < 5; ++i) {
+            Frames(1);
+            EXPECT_LE(Source(0).GetVolume(), 0.4f);
+            if (fadingIn) {
+                EXPECT_GE(Source(0).GetVolume(), last);
+            } else {
+                EXPECT_LE(Source(0).GetVolume(), last);
+            }
+            last = Source(0).GetVolume();
+        }
+        Seconds(0.5f);
+        if (fadingIn) {
+            EXPECT_FLOAT_EQ(Source(0).GetVolume(), 0.4f);
+            Manager().StopSound(instanceId, false);
+        } else {
+            EXPECT_FALSE(Source(0).IsPlaying());
+        }
+        Manager().SetSoundVolume(1.0f);
+    }
+}
+
 TEST_F(FadeTest, StopAllSoundFadesEveryEntryOfTheChannelEvenWithASharedInstanceId) {
     PlaySoundParam effect = Param("music");
     effect.instanceId = 500;

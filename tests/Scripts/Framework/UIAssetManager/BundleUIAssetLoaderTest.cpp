@@ -117,9 +117,31 @@ TEST_F(Loader, ClipsSkeletonsAndResourcesComeFromTheAssetSystem) {
     loader.UnloadSkeleton(skeleton);
     EXPECT_EQ(Handles(), 0u);
 
-    loader.LoadResource("UIPackageMapping", ".json", "json");
-    EXPECT_EQ(Handles(), 0u);
     EXPECT_FALSE(loader.LoadResource("Missing", "", "json"));
+    EXPECT_EQ(Handles(), 0u);
+}
+
+TEST_F(Loader, AResourceStaysLoadedUntilTheSweepOrTheLoadersEnd) {
+    engine::Ref<engine::Object> mapping = loader.LoadResource("UIPackageMapping", ".json", "json");
+    ASSERT_TRUE(mapping);
+    ASSERT_NE(dynamic_cast<assets::JsonAsset*>(mapping.Get()), nullptr);
+    EXPECT_EQ(mapping->GetName(), "UIPackageMapping");
+    // A second load of the same object keeps no second handle.
+    EXPECT_EQ(loader.LoadResource("UIPackageMapping", ".json", "json").Get(), mapping.Get());
+    EXPECT_EQ(loader.ResourceHandleCount(), 1u);
+    EXPECT_EQ(Handles(), 1u);
+
+    loader.UnloadUnusedAssets();
+    EXPECT_FALSE(mapping);
+    EXPECT_EQ(Handles(), 0u);
+
+    {
+        BundleUIAssetLoader owned;
+        mapping = owned.LoadResource("UIPackageMapping", ".json", "json");
+        ASSERT_TRUE(mapping);
+    }
+    EXPECT_FALSE(mapping);
+    EXPECT_EQ(Handles(), 0u);
 }
 
 TEST(LoaderHost, ATextureThatMustBeDownloadedArrivesLater) {

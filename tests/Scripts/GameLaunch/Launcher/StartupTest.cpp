@@ -11,6 +11,7 @@
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/GameLaunch/GameLaunchTexts.h"
 #include "Scripts/LuaHost/LuaManager.h"
+#include "Scripts/LuaHost/Support/SupportLua.h"
 #include "tests/Scripts/GameLaunch/Launcher/LaunchFixture.h"
 
 #include <filesystem>
@@ -222,6 +223,44 @@ TEST_F(StartupTest, RestartBringsTheClientBackUpOneFrameLaterAndIgnoresASecondRe
     log.Clear();
     launcher->RestartGame();
     EXPECT_FALSE(log.Contains(game_launch_texts::kRestartIgnored));
+}
+
+TEST_F(StartupTest, InHostModeAGameThatListensOnTheBusStartsAgainAfterARestartAndTheCacheStays) {
+    static const bool bound = [] {
+        LuaManager::AddBinder(BindLuaMessenger);
+        return true;
+    }();
+    (void)bound;
+    testsupport::LoopbackServer server;
+    ServeRemote(server);
+    launchtest::Content content = launchtest::RecordingScripts();
+    content.gameModule = R"(
+GameMain = {
+  Start = function()
+    local Bus = Native.LuaMessenger
+    Bus.MessageNameTypeMap:set_Item('Score', Native.Type.Callback(Native.Types.Int32))
+    Bus.AddListener('Score', Bus.CreateDelegate('Score', function(n) calls[#calls + 1] = 'score ' .. n end))
+    calls[#calls + 1] = 'game start'
+  end,
+  Stop = function() end,
+}
+)";
+    BuildContent(content);
+    const fs::path marker = SandboxFolder() / "DefaultPackage" / "cached.bin";
+    fs::create_directories(marker.parent_path());
+    std::ofstream(marker) << "cached";
+    Launch({{"LoginUI", true}, {"ResURL", {server.Url("/res")}}}, 2);
+    ASSERT_TRUE(RunUntil([] { return ScriptCalls() == kStarted; }));
+
+    MarkEnvironment();
+    Launcher()->RestartGame();
+    ASSERT_TRUE(RunUntil([] { return !EnvironmentMarked() && ScriptCalls() == kStarted; }));
+    EXPECT_TRUE(LuaManager::Instance()->GetHasGameStart());
+    EXPECT_TRUE(fs::exists(marker));
+    auto error =
+        LuaManager::Instance()->GetLuaEnv()->DoString("Native.LuaMessenger.Broadcast('Score', 3)", "=test");
+    ASSERT_FALSE(error) << error->Message();
+    EXPECT_EQ(ScriptCalls(), (Calls{"main", "hotfix start", "game start", "score 3"}));
 }
 
 TEST_F(StartupTest, RestartDownloadsTheTagBeforeTheScriptsStartAgain) {

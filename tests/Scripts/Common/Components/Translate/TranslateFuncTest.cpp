@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -47,11 +48,28 @@ protected:
         server.Serve(kPath, "{\"result\":\"bonjour\"}", "application/json");
         translator = TranslateFunc::Instance();
         translator->serviceUrl = server.Url(kPath);
+        translator->Configure(Keys());
+    }
+
+    static AppConfig Keys() {
         AppConfig config;
         config.TranslateAppId = 4711;
         config.TranslateSignTexts = kSignTexts;
         config.TranslateHeaderValue = kHeaderValue;
+        return config;
+    }
+
+    // Asks for one translation under the keys: nothing goes out and one error line names the reason.
+    void ExpectRefused(const AppConfig& config, std::string_view reason) {
+        log.Clear();
         translator->Configure(config);
+        translator->Translate("k", "text", "en", "fr", Collect());
+        for (int i = 0; i < 10; ++i)
+            engine::World::RunFrame(0.016f);
+        EXPECT_EQ(server.RequestCount(), 0u);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(reason));
+        EXPECT_TRUE(answers.empty());
     }
 
     void TearDown() override {
@@ -229,31 +247,30 @@ TEST_F(TranslateFuncTest, AnUnreachableServiceIsATransportFailure) {
     EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(TranslateFuncTest, WithoutKeysNothingIsSent) {
-    engine::World::Reset();
-    translator = TranslateFunc::Instance();
-    translator->serviceUrl = server.Url(kPath);
-    translator->Translate("k", "text", "en", "fr", Collect());
-    for (int i = 0; i < 10; ++i)
-        engine::World::RunFrame(0.016f);
-    EXPECT_EQ(server.RequestCount(), 0u);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
-    EXPECT_TRUE(log.Contains(texts::kNotConfigured));
+TEST_F(TranslateFuncTest, WithoutEveryKeyNothingIsSent) {
+    struct Case {
+        const char* name;
+        std::function<void(AppConfig&)> unset;
+    };
+    const Case cases[] = {
+        {"no keys at all", [](AppConfig& config) { config = AppConfig(); }},
+        {"no app id", [](AppConfig& config) { config.TranslateAppId = 0; }},
+        {"no header value", [](AppConfig& config) { config.TranslateHeaderValue.clear(); }},
+        {"no first sign text", [](AppConfig& config) { config.TranslateSignTexts[0].clear(); }},
+        {"no last sign text", [](AppConfig& config) { config.TranslateSignTexts[3].clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppConfig config = Keys();
+        c.unset(config);
+        ExpectRefused(config, texts::kNotConfigured);
+    }
 }
 
 TEST_F(TranslateFuncTest, AHeaderValueThatCouldBreakTheRequestIsRefusedWithoutShowingIt) {
-    AppConfig config;
-    config.TranslateAppId = 4711;
-    config.TranslateSignTexts = kSignTexts;
+    AppConfig config = Keys();
     config.TranslateHeaderValue = "header-secret\r\nX-Injected: 1";
-    translator->Configure(config);
-    translator->Translate("k", "text", "en", "fr", Collect());
-    for (int i = 0; i < 10; ++i)
-        engine::World::RunFrame(0.016f);
-    EXPECT_EQ(server.RequestCount(), 0u);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
-    EXPECT_TRUE(log.Contains(texts::kHeaderName));
-    EXPECT_TRUE(answers.empty());
+    ExpectRefused(config, texts::kHeaderName);
 }
 
 TEST_F(TranslateFuncTest, ScriptsTranslateWithALuaCallback) {
