@@ -97,3 +97,8 @@ function Animator:GetNextAnimatorStateInfo(arg1) end
 ---@param arg1 number
 function Animator:Update(arg1) end
 
+---@param arg1 Animator?
+---@param arg2 string
+---@return number
+function Animator:GetAnimTime(arg1, arg2) end
+

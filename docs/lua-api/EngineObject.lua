@@ -9,3 +9,7 @@ Native.EngineObject = EngineObject
 ---@param arg1 EngineObject
 function EngineObject.Destroy(arg1) end
 
+---@param arg1 EngineObject?
+---@return boolean
+function EngineObject:IsNull(arg1) end
+

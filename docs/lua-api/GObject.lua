@@ -25,3 +25,20 @@ function GObject:AddEventListener(arg1, arg2, arg3) end
 ---@return boolean
 function GObject:RemoveEventListener(arg1, arg2, arg3) end
 
+---@param arg1 GObject
+function GObject:MakeFullSafeArea(arg1) end
+
+---@param arg1 GObject
+---@return GComponent?
+function GObject:GetListContainerInParent(arg1) end
+
+---@param arg1 GObject
+---@param arg2 Vector2
+---@return Vector2
+function GObject:GlobalToLocalByV2(arg1, arg2) end
+
+---@param arg1 GObject
+---@param arg2 Vector3
+---@return Vector2
+function GObject:GlobalToLocalByV3(arg1, arg2) end
+

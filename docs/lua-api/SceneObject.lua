@@ -35,3 +35,12 @@ function SceneObject:GetComponent(arg1, arg2) end
 ---@return Component?
 function SceneObject:AddComponent(arg1, arg2) end
 
+---@param arg1 SceneObject
+---@param arg2 integer
+function SceneObject:SetLayer(arg1, arg2) end
+
+---@param arg1 SceneObject
+---@param arg2 Type
+---@return Component?
+function SceneObject:GetOrAddComponent(arg1, arg2) end
+

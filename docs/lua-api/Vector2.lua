@@ -9,3 +9,8 @@
 local Vector2 = {}
 Native.Vector2 = Vector2
 
+---@param arg1 Vector2
+---@return number
+---@return number
+function Vector2:Get(arg1) end
+

@@ -10,3 +10,9 @@
 local Vector3 = {}
 Native.Vector3 = Vector3
 
+---@param arg1 Vector3
+---@return number
+---@return number
+---@return number
+function Vector3:Get(arg1) end
+

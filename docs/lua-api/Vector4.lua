@@ -15,3 +15,10 @@
 local Vector4 = {}
 Native.Vector4 = Vector4
 
+---@param arg1 Vector4
+---@return number
+---@return number
+---@return number
+---@return number
+function Vector4:Get(arg1) end
+

@@ -1,0 +1,12 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class SkeletonData : EngineObject
+local SkeletonData = {}
+Native.SkeletonData = SkeletonData
+
+---@param arg1 SkeletonData
+---@param arg2 string
+---@return number
+function SkeletonData:GetAnimationDuration(arg1, arg2) end
+
