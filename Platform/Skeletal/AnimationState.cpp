@@ -122,7 +122,7 @@ TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& animati
         return entry;
     }
     if (slot.queue.size() >= kMaxQueue) {
-        Warn(fmt::format(texts::kTooMany, kMaxQueue));
+        Warn(fmt::format(texts::kQueueFull, track, kMaxQueue));
         return nullptr;
     }
     if (delay <= 0.0f) {

@@ -24,6 +24,7 @@ inline constexpr const char* kDuplicate = "the name {} is given twice";
 inline constexpr const char* kTooMany = "more than {} entries";
 inline constexpr const char* kUnknownAnimation = "[Skeletal] {}: no animation {}";
 inline constexpr const char* kBadTrack = "[Skeletal] track {} is outside 0..{}";
+inline constexpr const char* kQueueFull = "[Skeletal] track {} already queues {} animations";
 
 // Lua face.
 inline constexpr const char* kSkeletonDataClass = "SkeletonData";

@@ -33,6 +33,10 @@ void UIObjectExtension::MakeFullSafeArea(ui::GObject& object) {
     if (FullScreenRect.width == 0.0f) {
         ComputeFullScreenRect();
     }
+    // Nothing to fit to yet (no content scale, an empty screen).
+    if (FullScreenRect.width == 0.0f) {
+        return;
+    }
     object.SetSize(FullScreenRect.width, FullScreenRect.height);
     object.SetPosition(FullScreenRect.x, FullScreenRect.y);
 }

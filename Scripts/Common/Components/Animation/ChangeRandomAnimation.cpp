@@ -57,12 +57,19 @@ int ChangeRandomAnimation::Choose(float r) const {
 }
 
 void ChangeRandomAnimation::TryChangeAnimation(animation::Animator& animator, int loop) {
-    if (animator.IsInTransition(0) || AnimationsList.empty() || loop < nextLoop) {
+    // A cross-fade of no length enters its target inside the call; a target that draws on entry
+    // would draw again from in here, without end if two states lead to each other.
+    static bool drawing = false;
+    if (drawing || animator.IsInTransition(0) || AnimationsList.empty() || loop < nextLoop) {
         return;
     }
     nextLoop = loop == std::numeric_limits<int>::max() ? loop : loop + 1;
     int chosen = Choose(engine::Random::Value());
     if (chosen >= 0) {
+        drawing = true;
+        struct Reset {
+            ~Reset() { drawing = false; }
+        } reset;
         animator.CrossFade(AnimationsList[static_cast<size_t>(chosen)].Name, TransitionDuration);
     }
 }

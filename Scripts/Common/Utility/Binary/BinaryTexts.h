@@ -13,6 +13,7 @@ inline constexpr std::string_view kUnicode = "unicode";
 inline constexpr std::string_view kUnknownEncoding = "unknown text encoding {0}";
 inline constexpr std::string_view kStreamFull = "the memory stream would grow past {0} bytes";
 inline constexpr std::string_view kStreamClosed = "the stream is closed";
+inline constexpr std::string_view kNoStream = "a writer needs a stream";
 inline constexpr std::string_view kOpenFailed = "cannot open {0} for writing: {1}";
 inline constexpr std::string_view kWriteFailed = "cannot write to {0}: {1}";
 // index, count, length

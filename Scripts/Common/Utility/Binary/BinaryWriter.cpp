@@ -22,7 +22,7 @@ template <class T> std::span<const T> Piece(std::span<const T> whole, int index,
 BinaryWriter::BinaryWriter(std::shared_ptr<Stream> target, TextEncoding textEncoding)
     : stream(std::move(target)), encoding(textEncoding) {
     if (!stream) {
-        throw StreamError(std::string(binary_texts::kStreamClosed));
+        throw StreamError(std::string(binary_texts::kNoStream));
     }
 }
 

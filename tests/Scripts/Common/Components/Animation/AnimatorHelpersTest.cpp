@@ -122,6 +122,21 @@ TEST_F(AnimatorHelpersTest, NoDrawHappensWhileLayerZeroIsInATransition) {
     EXPECT_TRUE(animator->GetNextAnimatorStateInfo(1).IsName("Wave"));
 }
 
+TEST_F(AnimatorHelpersTest, InstantCrossFadesBetweenStatesThatDrawOnEntryDoNotRecurse) {
+    // Each state draws on entry (DelayRound 0) and switches at once (duration 0) to the other.
+    Animator* animator = MakeAnimator(
+        Controller({{{"name", "Base"},
+                     {"states",
+                      {State("Ping", ChangeRandom({{{"Name", "Pong"}, {"Probability", 1.0}}}, 0, 0.0f)),
+                       State("Pong", ChangeRandom({{{"Name", "Ping"}, {"Probability", 1.0}}}, 0, 0.0f))}}}}));
+    // One switch per notice: Ping's entry goes to Pong (whose own entry draw waits), Pong's update
+    // back to Ping; the next update goes to Pong again.
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Ping"));
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pong"));
+}
+
 TEST_F(AnimatorHelpersTest, AnimationOffsetAdvancesByItsRangeOnEveryEnable) {
     Animator* animator = MakeAnimator(Walkers());
     auto* offset = animator->GetSceneObject().AddComponent<AnimationOffset>();
