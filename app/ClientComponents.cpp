@@ -4,6 +4,7 @@
 #include "Platform/Audio/AudioComponents.h"
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Physics/PhysicsComponents.h"
+#include "Platform/Render/CameraTypes.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Video/VideoPlayer.h"
@@ -23,6 +24,7 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<video::VideoPlayer>(std::string(texts::kVideoPlayerComponent));
     ComponentRegistry::Register<SoundPlayer>(std::string(texts::kSoundPlayerComponent));
     render::RegisterRenderComponents();
+    render::RegisterCameraTypes();
     ComponentRegistry::Register<sdk::WebView>(std::string(texts::kWebViewComponent));
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();

@@ -109,6 +109,7 @@ inline constexpr std::string_view FaultVersion = "unknown format version";
 inline constexpr std::string_view FaultMethod = "unknown load method";
 inline constexpr std::string_view FaultTruncated = "truncated";
 inline constexpr std::string_view FaultToc = "bad table of contents";
+inline constexpr std::string_view FaultBodyLength = "body longer than the file";
 
 // Log formats.
 inline constexpr std::string_view LogPrefix = "[Assets] ";

@@ -160,8 +160,9 @@ bool BundleReader::ReadExact(uint64_t position, uint8_t* buffer, size_t count) {
     return true;
 }
 
-std::unique_ptr<BundleReader> BundleReader::Open(std::unique_ptr<BundleReadStream> stream, uint64_t bodyStart,
-                                                 uint32_t readSize, std::string& fault) {
+std::unique_ptr<BundleReader> BundleReader::Open(std::unique_ptr<BundleReadStream> stream,
+                                                 uint64_t fileLength, uint64_t bodyStart, uint32_t readSize,
+                                                 std::string& fault) {
     std::unique_ptr<BundleReader> reader(new BundleReader());
     reader->stream = std::move(stream);
     reader->readSize = std::max<uint32_t>(readSize, 1);
@@ -174,6 +175,10 @@ std::unique_ptr<BundleReader> BundleReader::Open(std::unique_ptr<BundleReadStrea
     }
     const auto parsed = BundleHeader::Parse(header.data(), fault);
     if (!parsed) {
+        return nullptr;
+    }
+    if (bodyStart > fileLength || parsed->bodyLength > fileLength - bodyStart) {
+        fault = texts::FaultBodyLength;
         return nullptr;
     }
     reader->bodyStart = bodyStart;

@@ -34,10 +34,12 @@ std::unique_ptr<BundleReadStream> OpenPlainFileStream(const std::string& path);
 std::unique_ptr<BundleReadStream> MakeMemoryStream(std::vector<uint8_t> bytes);
 
 // Reads a bundle's table of contents and entries through a stream, in reads of a fixed size.
+// Every length the file states is bounded by `fileLength`, the real length of what the stream
+// reads, before anything is allocated for it.
 class BundleReader {
 public:
-    static std::unique_ptr<BundleReader> Open(std::unique_ptr<BundleReadStream> stream, uint64_t bodyStart,
-                                              uint32_t readSize, std::string& fault);
+    static std::unique_ptr<BundleReader> Open(std::unique_ptr<BundleReadStream> stream, uint64_t fileLength,
+                                              uint64_t bodyStart, uint32_t readSize, std::string& fault);
     std::optional<std::vector<uint8_t>> ReadEntry(const std::string& name, std::string& fault);
 
 private:

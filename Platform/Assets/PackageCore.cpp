@@ -171,9 +171,12 @@ PackageCore::ReadBundleEntry(const BundleInfo& bundle, const std::string& entry,
         return std::nullopt;
     }
     auto plain = OpenPlainFileStream(*path);
+    std::error_code sizeError;
+    uint64_t fileLength = fs::file_size(*path, sizeError);
     std::vector<uint8_t> headerBytes(BundleHeader::Length);
-    if (!plain || plain->Read(headerBytes.data(), 0, static_cast<int>(headerBytes.size())) !=
-                      static_cast<int>(headerBytes.size())) {
+    if (!plain || sizeError ||
+        plain->Read(headerBytes.data(), 0, static_cast<int>(headerBytes.size())) !=
+            static_cast<int>(headerBytes.size())) {
         error = fmt::format(fmt::runtime(texts::ErrBundleOpen), bundle.name);
         return std::nullopt;
     }
@@ -201,9 +204,12 @@ PackageCore::ReadBundleEntry(const BundleInfo& bundle, const std::string& entry,
             bodyStart = decryption->LoadFromFileOffset(fileInfo);
             stream = std::move(plain);
             break;
-        case BundleLoadMethod::Memory:
-            stream = MakeMemoryStream(decryption->LoadFromMemory(fileInfo));
+        case BundleLoadMethod::Memory: {
+            std::vector<uint8_t> bytes = decryption->LoadFromMemory(fileInfo);
+            fileLength = bytes.size();
+            stream = MakeMemoryStream(std::move(bytes));
             break;
+        }
         case BundleLoadMethod::Stream:
             stream = decryption->LoadFromStream(fileInfo);
             readSize = decryption->GetManagedReadBufferSize();
@@ -217,7 +223,7 @@ PackageCore::ReadBundleEntry(const BundleInfo& bundle, const std::string& entry,
         error = fmt::format(fmt::runtime(texts::ErrBundleOpen), bundle.name);
         return std::nullopt;
     }
-    auto reader = BundleReader::Open(std::move(stream), bodyStart, readSize, fault);
+    auto reader = BundleReader::Open(std::move(stream), fileLength, bodyStart, readSize, fault);
     if (!reader) {
         error = fmt::format(fmt::runtime(texts::ErrBundleFormat), bundle.name, fault);
         return std::nullopt;

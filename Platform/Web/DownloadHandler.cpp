@@ -6,6 +6,13 @@ namespace web {
 
 void DownloadHandler::ReceiveContentLength(int64_t) {}
 
+void DownloadHandler::Conclude(Result& result, std::string& error) const {
+    if (result == Result::Success && !errorText.empty()) {
+        result = Result::ConnectionError;
+        error = errorText;
+    }
+}
+
 void DownloadHandler::Complete() {}
 
 float DownloadHandler::GetProgress() const {

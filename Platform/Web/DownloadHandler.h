@@ -10,7 +10,8 @@ namespace web {
 
 // Receives a response body. Calls come in this order, on the thread that consumes the request
 // (the main thread for Request, the caller for Fetch): ReceiveContentLength at most once, and
-// always before any data; ReceiveData with chunks of 1 to 1 MiB bytes; Complete exactly once.
+// always before any data; ReceiveData with chunks of 1 to 1 MiB bytes; Conclude, then Complete,
+// exactly once.
 // The status and headers are readable through CurrentResponse() from the first call on.
 class DownloadHandler {
 public:
@@ -19,6 +20,10 @@ public:
     virtual void ReceiveContentLength(int64_t contentLength);
     // Returning false aborts the request as failed (with GetErrorText() when one was set).
     virtual bool ReceiveData(const uint8_t* data, size_t length) = 0;
+    // Judges how the request ended and may change the verdict: a handler can fail an answer the
+    // transfer took as good, or take as good an error status that means its work is done. By
+    // default an error text the handler set fails a request that would otherwise succeed.
+    virtual void Conclude(Result& result, std::string& error) const;
     // The result is set when this runs.
     virtual void Complete();
     virtual float GetProgress() const;

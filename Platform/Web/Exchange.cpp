@@ -47,6 +47,7 @@ void Exchange::Abort(const std::string& error) {
 }
 
 void Exchange::Finish(Result result, std::string error) {
+    handler.Conclude(result, error);
     response.result = result;
     response.error = std::move(error);
     done = true;

@@ -5,6 +5,7 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Physics/PhysicsLua.h"
+#include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
 #include "Platform/UI/UILua.h"
@@ -44,6 +45,7 @@ void RegisterClientBindings() {
              render::BindRectInt,
              render::BindColor32,
              render::BindRenderObjects,
+             render::BindCameras,
              physics::BindPhysics,
              animation::BindAnimation,
              skeletal::BindSkeletal,

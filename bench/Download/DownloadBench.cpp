@@ -1,6 +1,7 @@
 // A 256 MiB download from nginx on loopback into a file through DownloadHandlerFileRange against
 // `curl -s -o FILE` of the same URL, then a download cut at half and resumed, counting the bytes
-// nginx sent for both parts. GC_BENCH_DOWNLOAD_MIB sets the file size (default 256).
+// the resumed request asked for again (already on disk) apart from those nginx had in flight at the
+// cut. GC_BENCH_DOWNLOAD_MIB sets the file size (default 256).
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Web/Request.h"
 #include "Scripts/Common/Download/DownloadHandlerFileRange.h"
@@ -12,9 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -22,6 +27,7 @@ namespace {
 constexpr uint64_t kDefaultMiB = 256;
 constexpr const char* kSizeVariable = "GC_BENCH_DOWNLOAD_MIB";
 constexpr const char* kUrlPath = "/patches/payload.bin";
+constexpr const char* kRangePrefix = "bytes=";
 constexpr int kTimeoutSeconds = 600;
 constexpr int kIterations = 3;
 constexpr double kResumeOverheadTarget = 0.01;
@@ -47,7 +53,8 @@ struct Download {
 Download Start(const std::filesystem::path& target) {
     Download download{web::Request::Get(fixture->server->Url(kUrlPath))};
     download.request->SetTimeout(kTimeoutSeconds);
-    auto handler = std::make_unique<DownloadHandlerFileRange>(target.string(), *download.request);
+    auto handler = std::make_unique<DownloadHandlerFileRange>(target.string(), *download.request,
+                                                              [](int64_t) { return true; });
     download.handler = handler.get();
     download.request->SetDownloadHandler(std::move(handler));
     download.request->Send();
@@ -90,8 +97,24 @@ void BM_Curl(benchmark::State& state) {
                                  fixture->totalBytes, bestCurl);
 }
 
-// Cuts the first request once half the file is written, as a lost connection would, resumes it,
-// and prints what nginx sent for both parts against the file's size.
+// The offset a "bytes=N-" request asked from; -1 when it asked for none.
+int64_t RangeStart(const std::string& range) {
+    int64_t first = -1;
+    const std::string_view text(range);
+    if (text.starts_with(kRangePrefix)) {
+        std::from_chars(text.data() + std::strlen(kRangePrefix), text.data() + text.size(), first);
+    }
+    return first;
+}
+
+double Percent(int64_t bytes) {
+    return 100.0 * static_cast<double>(bytes) / static_cast<double>(fixture->totalBytes);
+}
+
+// Cuts the first request once half the file is written, as a lost connection would, and resumes it.
+// Prints the bytes the resumed request asked for although they were on disk (what resuming must
+// avoid; the target is for these) apart from the bytes nginx sent before the cut that never reached
+// the file (socket buffers and the transfer's read-ahead, lost with the connection, not asked again).
 int ResumeOverhead() {
     const auto target = fixture->dir / "resumed.bin";
     std::filesystem::remove(target);
@@ -118,20 +141,25 @@ int ResumeOverhead() {
     }
     const testsupport::NginxLogEntry& cut = entries[logged];
     const testsupport::NginxLogEntry& rest = entries[logged + 1];
-    const double size = static_cast<double>(fixture->totalBytes);
+    const int64_t askedFrom = RangeStart(rest.range);
+    if (askedFrom < 0) {
+        std::printf("resumed request carried no range: %s\n", rest.range.c_str());
+        return 1;
+    }
+    const auto size = static_cast<int64_t>(fixture->totalBytes);
+    const int64_t askedAgain = std::max<int64_t>(0, kept - askedFrom);
+    const int64_t inFlight = cut.bodyBytesSent - kept;
     const int64_t sent = cut.bytesSent + rest.bytesSent;
-    // Sent before the cut but never written: socket buffers and the transfer's read-ahead.
-    const int64_t lost = cut.bodyBytesSent - kept;
-    std::printf("resume: cut at %.1f%% of %llu bytes, %lld bytes kept; nginx sent %lld + %lld bytes, %lld of "
-                "them in flight at the cut\n",
-                100.0 * static_cast<double>(kept) / size,
-                static_cast<unsigned long long>(fixture->totalBytes), static_cast<long long>(kept),
-                static_cast<long long>(cut.bytesSent), static_cast<long long>(rest.bytesSent),
-                static_cast<long long>(lost));
-    std::printf("bytes sent for the resumed download: %+.3f%% over the file's size (target <= %.0f%%); "
-                "without those in flight at the cut: %+.4f%%\n",
-                100.0 * (static_cast<double>(sent) / size - 1.0), 100.0 * kResumeOverheadTarget,
-                100.0 * (static_cast<double>(sent - lost) / size - 1.0));
+    std::printf("resume: cut at %.1f%% of %lld bytes, %lld bytes kept; the resumed request asked from byte "
+                "%lld and got %lld body bytes\n",
+                Percent(kept), static_cast<long long>(size), static_cast<long long>(kept),
+                static_cast<long long>(askedFrom), static_cast<long long>(rest.bodyBytesSent));
+    std::printf("asked for again although on disk: %lld bytes, %.4f%% of the file (target <= %.0f%%)\n",
+                static_cast<long long>(askedAgain), Percent(askedAgain), 100.0 * kResumeOverheadTarget);
+    std::printf("in flight at the cut, sent but never written: %lld bytes, %.4f%% of the file\n",
+                static_cast<long long>(inFlight), Percent(inFlight));
+    std::printf("all bytes nginx sent, headers included: %+.4f%% over the file's size\n",
+                Percent(sent - size));
     return 0;
 }
 

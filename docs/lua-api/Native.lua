@@ -17,6 +17,8 @@
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
+---@field Camera Camera
+---@field CameraRenderType CameraRenderType
 ---@field CheckPoint CheckPoint
 ---@field Collider Collider
 ---@field Color32 Color32
@@ -64,6 +66,7 @@
 ---@field PhotoPicker PhotoPicker
 ---@field Physics Physics
 ---@field PinchGesture PinchGesture
+---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
 ---@field Quaternion Quaternion
@@ -72,6 +75,7 @@
 ---@field Rect Rect
 ---@field RectInt RectInt
 ---@field RectTransform RectTransform
+---@field RenderPipeline RenderPipeline
 ---@field RenderTexture RenderTexture
 ---@field RenderTextureFormat RenderTextureFormat
 ---@field Renderer Renderer

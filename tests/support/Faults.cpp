@@ -42,4 +42,34 @@ Fault IgnoringRange() {
     return fault;
 }
 
+Fault WithStatusAndBody(int status) {
+    Fault fault;
+    fault.bodyStatus = status;
+    return fault;
+}
+
+Fault RangeFrom(int64_t first) {
+    Fault fault;
+    fault.rangeFrom = first;
+    return fault;
+}
+
+Fault WithContentRange(std::string value) {
+    Fault fault;
+    fault.contentRange = std::move(value);
+    return fault;
+}
+
+Fault Unannounced() {
+    Fault fault;
+    fault.unannounced = true;
+    return fault;
+}
+
+Fault Endless() {
+    Fault fault;
+    fault.endless = true;
+    return fault;
+}
+
 } // namespace testsupport

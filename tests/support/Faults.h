@@ -16,5 +16,10 @@ Fault Announcing(std::string length);
 Fault Stalling(int64_t after, std::chrono::milliseconds pause = std::chrono::milliseconds(3000));
 Fault Slow(size_t chunk, std::chrono::milliseconds delay);
 Fault IgnoringRange();
+Fault WithStatusAndBody(int status);
+Fault RangeFrom(int64_t first);
+Fault WithContentRange(std::string value);
+Fault Unannounced();
+Fault Endless();
 
 } // namespace testsupport

@@ -27,7 +27,7 @@ constexpr const char* kContentLength = "Content-Length";
 constexpr const char* kUnsatisfiedRange = "bytes */";
 constexpr const char* kSatisfiedRange = "bytes ";
 constexpr const char* kBindFailed = "loopback server could not bind";
-constexpr size_t kWriteBytes = 256 * 1024;
+constexpr int64_t kWriteBytes = 256 * 1024;
 constexpr auto kSleepStep = std::chrono::milliseconds(5);
 constexpr auto kStartTimeout = std::chrono::seconds(5);
 
@@ -128,7 +128,34 @@ struct LoopbackServer::State {
     Fault TakeFault(const std::string& path);
     std::optional<Source> Find(const std::string& path, std::string& contentType);
     void Sleep(std::chrono::milliseconds duration) const;
+    void ServeChunked(httplib::Response& response, const Source& source, int64_t first, int64_t length,
+                      const Fault& fault, const std::string& contentType);
 };
+
+// Without a length; an endless body starts the slice again at its end until the client goes.
+void LoopbackServer::State::ServeChunked(httplib::Response& response, const Source& source, int64_t first,
+                                         int64_t length, const Fault& fault, const std::string& contentType) {
+    auto sent = std::make_shared<int64_t>(0);
+    const int64_t most = fault.slowDelay.count() > 0 ? static_cast<int64_t>(fault.slowChunk) : kWriteBytes;
+    response.set_chunked_content_provider(contentType, [this, source, first, length, fault, most,
+                                                        sent](size_t, httplib::DataSink& sink) {
+        if (stopping.load() || length <= 0) {
+            return false;
+        }
+        const int64_t at = fault.endless ? *sent % length : *sent;
+        if (at >= length) {
+            sink.done();
+            return true;
+        }
+        std::string chunk(static_cast<size_t>(std::min(length - at, most)), '\0');
+        if (!source.Read(first + at, chunk.data(), chunk.size()) || !sink.write(chunk.data(), chunk.size())) {
+            return false;
+        }
+        *sent += static_cast<int64_t>(chunk.size());
+        Sleep(fault.slowDelay);
+        return true;
+    });
+}
 
 void LoopbackServer::State::Sleep(std::chrono::milliseconds duration) const {
     const auto until = std::chrono::steady_clock::now() + duration;
@@ -210,10 +237,17 @@ void LoopbackServer::State::Handle(const httplib::Request& request, httplib::Res
     }
     std::string contentType;
     const std::optional<Source> source = Find(request.path, contentType);
+    // The fault's Content-Range, when it has one, stands in for the true one.
+    const auto setContentRange = [&](const std::string& value) {
+        const std::string& sent = fault.contentRange.value_or(value);
+        if (!sent.empty()) {
+            response.set_header(kContentRange, sent);
+        }
+    };
     if (fault.status != 0) {
         response.status = fault.status;
         if (fault.status == 416 && source) {
-            response.set_header(kContentRange, kUnsatisfiedRange + std::to_string(source->size));
+            setContentRange(kUnsatisfiedRange + std::to_string(source->size));
         }
         return;
     }
@@ -224,20 +258,30 @@ void LoopbackServer::State::Handle(const httplib::Request& request, httplib::Res
     int64_t first = 0;
     int64_t length = source->size;
     response.status = 200;
-    if (!fault.ignoreRange && request.has_header(kRange)) {
-        if (auto range = ParseRange(request.get_header_value(kRange), source->size)) {
-            if (!range->satisfiable) {
-                response.status = 416;
-                response.set_header(kContentRange, kUnsatisfiedRange + std::to_string(source->size));
-                return;
-            }
-            first = range->first;
-            length = range->last - range->first + 1;
-            response.status = 206;
-            response.set_header(kContentRange, kSatisfiedRange + std::to_string(range->first) + "-" +
-                                                   std::to_string(range->last) + "/" +
-                                                   std::to_string(source->size));
+    std::optional<ByteRange> range;
+    if (fault.rangeFrom) {
+        range = ByteRange{*fault.rangeFrom, source->size - 1, *fault.rangeFrom < source->size};
+    } else if (!fault.ignoreRange && request.has_header(kRange)) {
+        range = ParseRange(request.get_header_value(kRange), source->size);
+    }
+    if (range) {
+        if (!range->satisfiable) {
+            response.status = 416;
+            setContentRange(kUnsatisfiedRange + std::to_string(source->size));
+            return;
         }
+        first = range->first;
+        length = range->last - range->first + 1;
+        response.status = 206;
+        setContentRange(kSatisfiedRange + std::to_string(range->first) + "-" + std::to_string(range->last) +
+                        "/" + std::to_string(source->size));
+    }
+    if (fault.bodyStatus != 0) {
+        response.status = fault.bodyStatus;
+    }
+    if (fault.unannounced || fault.endless) {
+        ServeChunked(response, *source, first, length, fault, contentType);
+        return;
     }
     int64_t announced = length;
     if (fault.contentLength) {

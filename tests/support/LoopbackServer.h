@@ -19,6 +19,15 @@ struct Fault {
     int status = 0;
     // Answer 200 with the whole body, whatever Range asks for.
     bool ignoreRange = false;
+    // Answer with this status (and the body, as a 200 would).
+    int bodyStatus = 0;
+    // Answer 206 with the bytes from this offset to the end, whatever Range asks for.
+    std::optional<int64_t> rangeFrom;
+    // Send this Content-Range instead of the true one; empty sends none.
+    std::optional<std::string> contentRange;
+    // Send the body chunked, with no length; endless repeats it without end.
+    bool unannounced = false;
+    bool endless = false;
     // Close the connection after this many body bytes.
     std::optional<int64_t> dropAfter;
     // Send this Content-Length value: a number is announced (and the body cut to it, or the

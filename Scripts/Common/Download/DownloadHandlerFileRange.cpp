@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,14 +19,19 @@ namespace {
 
 constexpr long kStatusPartial = 206;
 constexpr long kStatusOk = 200;
+constexpr long kStatusUnsatisfiable = 416;
 // File URLs answer without a status, always with the whole file.
 constexpr long kStatusNone = 0;
 constexpr long kFirstErrorStatus = 400;
 
 } // namespace
 
-DownloadHandlerFileRange::DownloadHandlerFileRange(std::string path, web::Request& request)
-    : path(std::move(path)) {
+DownloadHandlerFileRange::DownloadHandlerFileRange(std::string path, web::Request& request,
+                                                   RoomCheck hasRoomFor, int64_t knownSize)
+    : path(std::move(path)), hasRoomFor(std::move(hasRoomFor)), knownSize(knownSize) {
+    if (!this->hasRoomFor) {
+        throw std::invalid_argument(std::string(download_texts::kNoRoomCheck));
+    }
     file = std::fopen(this->path.c_str(), "ab");
     if (!file) {
         throw std::system_error(errno, std::generic_category(),
@@ -55,12 +62,17 @@ void DownloadHandlerFileRange::ReceiveContentLength(int64_t contentLength) {
         return;
     }
     answer = Accept();
+    if (answer == Answer::Finished) {
+        totalSize = localFileSize;
+        return;
+    }
     if (answer != Answer::Append) {
         return;
     }
-    const int64_t length = AnnouncedLength(contentLength);
-    // An answer without a length leaves the size unknown rather than a negative total.
-    totalSize = length >= 0 ? length + localFileSize : 0;
+    if (!SetTotal(AnnouncedLength(contentLength))) {
+        answer = Answer::Refuse;
+        return;
+    }
     sampler.Arm(engine::Time::GetTime(), currentSize);
     if (StartDownloadEvent.HasListeners()) {
         StartDownloadEvent.Raise();
@@ -71,11 +83,20 @@ bool DownloadHandlerFileRange::ReceiveData(const uint8_t* data, size_t length) {
     if (!data || length == 0) {
         return false;
     }
-    if (answer == Answer::Discard) {
+    if (answer == Answer::Discard || answer == Answer::Finished) {
         return true;
     }
     if (answer != Answer::Append || !file) {
         return false;
+    }
+    const int64_t after = currentSize + static_cast<int64_t>(length);
+    if (totalSize > 0 && after > totalSize) {
+        return Fail(fmt::format(fmt::runtime(download_texts::kLongerThanAnnounced), totalSize, path));
+    }
+    if (!hasRoomFor(after)) {
+        std::string text = fmt::format(fmt::runtime(download_texts::kNoRoom), after, path);
+        // A body of unknown size may never end; one of known size can be resumed once there is room.
+        return totalSize == 0 ? Remove(std::move(text)) : Fail(std::move(text));
     }
     const size_t written = std::fwrite(data, 1, length, file);
     currentSize += static_cast<int64_t>(written);
@@ -84,6 +105,15 @@ bool DownloadHandlerFileRange::ReceiveData(const uint8_t* data, size_t length) {
     }
     sampler.Sample(engine::Time::GetTime(), currentSize);
     return true;
+}
+
+void DownloadHandlerFileRange::Conclude(web::Result& result, std::string& error) const {
+    if (answer == Answer::Finished && result == web::Result::ProtocolError) {
+        result = web::Result::Success;
+        error.clear();
+        return;
+    }
+    web::DownloadHandler::Conclude(result, error);
 }
 
 void DownloadHandlerFileRange::Complete() {
@@ -108,12 +138,15 @@ void DownloadHandlerFileRange::Clean() {
 
 DownloadHandlerFileRange::Answer DownloadHandlerFileRange::Accept() {
     const long status = CurrentResponse().statusCode;
+    if (status == kStatusUnsatisfiable && AlreadyWhole()) {
+        return Answer::Finished;
+    }
     if (status >= kFirstErrorStatus) {
         // The request fails with its status; the error page never reaches the file.
         return Answer::Discard;
     }
     if (status == kStatusPartial) {
-        return Answer::Append;
+        return AcceptRange();
     }
     if (status == kStatusOk || status == kStatusNone) {
         return localFileSize == 0 || Restart() ? Answer::Append : Answer::Refuse;
@@ -122,12 +155,53 @@ DownloadHandlerFileRange::Answer DownloadHandlerFileRange::Accept() {
     return Answer::Refuse;
 }
 
+DownloadHandlerFileRange::Answer DownloadHandlerFileRange::AcceptRange() {
+    const std::optional<ContentRange> range = AnsweredRange();
+    if (!range || !range->IsSatisfied()) {
+        const std::string* header = CurrentResponse().headers.Find(download_texts::kContentRangeHeader);
+        Fail(fmt::format(fmt::runtime(download_texts::kBadContentRange), header ? *header : std::string(),
+                         path));
+        return Answer::Refuse;
+    }
+    if (range->first == localFileSize) {
+        return Answer::Append;
+    }
+    if (range->first == 0) {
+        return Restart() ? Answer::Append : Answer::Refuse;
+    }
+    Fail(fmt::format(fmt::runtime(download_texts::kRangeMismatch), range->first, localFileSize, path));
+    return Answer::Refuse;
+}
+
+// The file is whole when the server's total or the size known beforehand is its length.
+bool DownloadHandlerFileRange::AlreadyWhole() const {
+    const std::optional<ContentRange> range = AnsweredRange();
+    return (range && range->total == localFileSize) || (knownSize > 0 && knownSize == localFileSize);
+}
+
+std::optional<ContentRange> DownloadHandlerFileRange::AnsweredRange() const {
+    const std::string* header = CurrentResponse().headers.Find(download_texts::kContentRangeHeader);
+    return header ? ParseContentRange(*header) : std::nullopt;
+}
+
 bool DownloadHandlerFileRange::Restart() {
     if (!file || ftruncate(fileno(file), 0) != 0) {
         return Fail(fmt::format(fmt::runtime(download_texts::kTruncateFailed), path, std::strerror(errno)));
     }
     localFileSize = 0;
     currentSize = 0;
+    return true;
+}
+
+// An answer without a length leaves the size unknown (0).
+bool DownloadHandlerFileRange::SetTotal(int64_t length) {
+    totalSize = 0;
+    if (length > std::numeric_limits<int64_t>::max() - localFileSize) {
+        return Fail(fmt::format(fmt::runtime(download_texts::kLengthTooLarge), length, path));
+    }
+    if (length >= 0) {
+        totalSize = length + localFileSize;
+    }
     return true;
 }
 
@@ -151,4 +225,11 @@ int64_t DownloadHandlerFileRange::AnnouncedLength(int64_t contentLength) const {
 bool DownloadHandlerFileRange::Fail(std::string text) {
     SetErrorText(std::move(text));
     return false;
+}
+
+bool DownloadHandlerFileRange::Remove(std::string text) {
+    Clean();
+    std::remove(path.c_str());
+    currentSize = 0;
+    return Fail(std::move(text));
 }

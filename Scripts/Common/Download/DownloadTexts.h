@@ -10,12 +10,27 @@ inline constexpr std::string_view kRangePrefix = "bytes=";
 inline constexpr std::string_view kRangeSuffix = "-";
 // The announced body length of the answer.
 inline constexpr std::string_view kLengthHeader = "Content-Length";
+// Where a partial answer's bytes lie in the resource: unit + first-last/total, * for unknown.
+inline constexpr std::string_view kContentRangeHeader = "Content-Range";
+inline constexpr std::string_view kContentRangeUnit = "bytes ";
+inline constexpr std::string_view kContentRangeUnknown = "*";
 
 inline constexpr std::string_view kOpenFailed = "Could not open download file {0}";
 inline constexpr std::string_view kWriteFailed = "Could not write download file {0}: {1}";
 inline constexpr std::string_view kTruncateFailed = "Could not restart download file {0}: {1}";
 inline constexpr std::string_view kUnexpectedStatus =
     "Refused an answer with status {0} for download file {1}";
+inline constexpr std::string_view kBadContentRange =
+    "Refused a partial answer with content range \"{0}\" for download file {1}";
+inline constexpr std::string_view kRangeMismatch =
+    "Refused a partial answer starting at byte {0} for download file {2}, which holds {1} bytes";
+inline constexpr std::string_view kNoRoom =
+    "No room for download file {1} to hold {0} bytes, and for what is made from it";
+inline constexpr std::string_view kLengthTooLarge =
+    "Refused an announced length of {0} bytes for download file {1}";
+inline constexpr std::string_view kLongerThanAnnounced =
+    "Refused more than the announced {0} bytes for download file {1}";
+inline constexpr std::string_view kNoRoomCheck = "DownloadHandlerFileRange needs a room check";
 inline constexpr std::string_view kLengthUnparsable =
     "DownloadHandlerFileRange: length header \"{0}\" is not a number ({1}); using the transfer's length {2}";
 inline constexpr std::string_view kNotANumber = "not a decimal number";

@@ -160,7 +160,10 @@ void PatchManager::StartDownloadRes() {
     try {
         fs::create_directories(fs::path(folders->archivePath).parent_path());
         download = web::Request::Get(patchUrl);
-        auto handler = std::make_unique<DownloadHandlerFileRange>(folders->archivePath, *download);
+        // The archive may grow only as far as the unzip stage's space check would still pass.
+        auto handler = std::make_unique<DownloadHandlerFileRange>(
+            folders->archivePath, *download, [this](int64_t bytes) { return HasSpaceFor(bytes); },
+            updateProgress.sizeToDownload);
         rangeHandler = handler.get();
         download->SetDownloadHandler(std::move(handler));
     } catch (const std::exception& failure) {

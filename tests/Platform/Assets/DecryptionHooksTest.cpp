@@ -3,6 +3,7 @@
 #include "Platform/Assets/BundleFile.h"
 #include "Platform/Assets/FileDigest.h"
 #include "Scripts/Framework/AssetSystem/GameDecryptionServices.h"
+#include "tests/Platform/Assets/BuiltinBundles.h"
 #include "tests/Platform/Assets/ContentFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,25 +33,6 @@ private:
     std::map<std::string, int>& calls;
 };
 
-// Adds a built-in bundle of one text entry, written with the given load method, to a manifest.
-void AddBundle(assets::Manifest& manifest, const fs::path& folder, const std::string& name,
-               assets::BundleLoadMethod method) {
-    const std::vector<uint8_t> image =
-        assets::BuildBundleImage({{name, ContentFixture::Bytes("hello " + name)}}, method);
-    const fs::path temp = folder / "temp";
-    ContentFixture::Write(temp, image);
-    assets::BundleInfo bundle;
-    bundle.name = name;
-    bundle.hash = *assets::FileMd5(temp.string());
-    bundle.fileName = bundle.hash + ".bundle";
-    bundle.crc = assets::BytesCrc32(image.data(), image.size());
-    bundle.size = image.size();
-    bundle.encoded = method != assets::BundleLoadMethod::Plain;
-    fs::rename(temp, folder / bundle.fileName);
-    manifest.bundles.push_back(bundle);
-    manifest.assets.push_back(assets::AssetInfo{name, name, assets::AssetType::Text, {}});
-}
-
 TEST(DecryptionHooks, TheHeaderChoosesTheServiceOperation) {
     ContentFixture content;
     const std::string packageName = "Hooks";
@@ -59,21 +41,14 @@ TEST(DecryptionHooks, TheHeaderChoosesTheServiceOperation) {
     assets::Manifest manifest;
     manifest.package = packageName;
     manifest.version = "1";
-    AddBundle(manifest, folder, "offset", assets::BundleLoadMethod::FileOffset);
-    AddBundle(manifest, folder, "memory", assets::BundleLoadMethod::Memory);
-    AddBundle(manifest, folder, "plain", assets::BundleLoadMethod::Plain);
-    manifest.Index();
-    ContentFixture::Write(folder / assets::Manifest::FileName(packageName),
-                          ContentFixture::Bytes(manifest.Serialize()));
+    AddBuiltinBundle(manifest, folder, "offset", assets::BundleLoadMethod::FileOffset);
+    AddBuiltinBundle(manifest, folder, "memory", assets::BundleLoadMethod::Memory);
+    AddBuiltinBundle(manifest, folder, "plain", assets::BundleLoadMethod::Plain);
 
     std::map<std::string, int> calls;
-    assets::ResourcePackage* package = assets::AssetSystem::CreatePackage(packageName);
-    assets::InitializeParameters parameters;
-    parameters.playMode = static_cast<int>(assets::PlayMode::Offline);
-    parameters.decryptionServices = std::make_unique<CountingDecryption>(calls);
-    auto operation = package->InitializeAsync(std::move(parameters));
-    ASSERT_TRUE(Pump([&] { return operation->IsDone(); }));
-    ASSERT_EQ(operation->Status(), assets::OperationStatus::Succeed) << operation->Error();
+    assets::ResourcePackage* package =
+        StartOffline(manifest, folder, std::make_unique<CountingDecryption>(calls));
+    ASSERT_NE(package, nullptr);
 
     auto offset = package->LoadAssetSync("offset", assets::AssetType::Text);
     ASSERT_NE(offset->GetAsset<assets::TextAsset>(), nullptr) << offset->LastError();

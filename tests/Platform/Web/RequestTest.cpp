@@ -3,6 +3,7 @@
 #include "Platform/Engine/Dispatcher.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Web/DownloadHandlerFile.h"
+#include "tests/support/Faults.h"
 #include "tests/support/Files.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
@@ -271,6 +272,29 @@ TEST(WebRequest, TheFileHandlerFailsTheRequestWithItsWriteError) {
     ASSERT_TRUE(webtest::WaitFor(*request));
     EXPECT_EQ(request->GetResult(), Result::ConnectionError);
     EXPECT_NE(request->GetError().find("blocker"), std::string::npos) << request->GetError();
+}
+
+// Refuses every answer as soon as it arrives, as a handler refuses a status it cannot use.
+class RefusingHandler : public web::DownloadHandler {
+public:
+    void ReceiveContentLength(int64_t) override {
+        SetErrorText("refused status " + std::to_string(CurrentResponse().statusCode));
+    }
+    bool ReceiveData(const uint8_t*, size_t) override { return false; }
+};
+
+TEST(WebRequest, AHandlerThatRefusedTheAnswerFailsTheRequestEvenWithoutABody) {
+    testsupport::LoopbackServer server;
+    server.Serve("/ok", "data");
+    server.InjectFault("/empty", testsupport::WithStatus(204));
+    for (const char* path : {"/ok", "/empty"}) {
+        auto request = Request::Get(server.Url(path));
+        request->SetDownloadHandler(std::make_unique<RefusingHandler>());
+        request->Send();
+        ASSERT_TRUE(webtest::WaitFor(*request));
+        EXPECT_EQ(request->GetResult(), Result::ConnectionError) << path;
+        EXPECT_EQ(request->GetError(), "refused status " + std::to_string(request->GetStatusCode())) << path;
+    }
 }
 
 } // namespace

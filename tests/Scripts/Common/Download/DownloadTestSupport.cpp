@@ -26,10 +26,16 @@ bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds
     return true;
 }
 
-RangeDownload::RangeDownload(const std::string& url, const std::filesystem::path& path, int timeoutSeconds)
+bool AnyRoom(int64_t) {
+    return true;
+}
+
+RangeDownload::RangeDownload(const std::string& url, const std::filesystem::path& path, int timeoutSeconds,
+                             DownloadHandlerFileRange::RoomCheck hasRoomFor, int64_t knownSize)
     : request(web::Request::Get(url)) {
     request->SetTimeout(timeoutSeconds);
-    auto owned = std::make_unique<DownloadHandlerFileRange>(path.string(), *request);
+    auto owned =
+        std::make_unique<DownloadHandlerFileRange>(path.string(), *request, std::move(hasRoomFor), knownSize);
     handler = owned.get();
     request->SetDownloadHandler(std::move(owned));
 }

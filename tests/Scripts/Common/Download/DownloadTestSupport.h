@@ -21,12 +21,16 @@ using testsupport::WriteFile;
 bool RunFramesUntil(const std::function<bool()>& done,
                     std::chrono::milliseconds limit = std::chrono::seconds(10), float dt = 1.0f / 30.0f);
 
+// A room check that never refuses.
+bool AnyRoom(int64_t bytes);
+
 // A ranged GET of `url` into `path`, not yet sent.
 struct RangeDownload {
     std::unique_ptr<web::Request> request;
     DownloadHandlerFileRange* handler = nullptr;
 
-    RangeDownload(const std::string& url, const std::filesystem::path& path, int timeoutSeconds);
+    RangeDownload(const std::string& url, const std::filesystem::path& path, int timeoutSeconds,
+                  DownloadHandlerFileRange::RoomCheck hasRoomFor = AnyRoom, int64_t knownSize = 0);
     // Sends and runs frames until done; false when the time ran out.
     bool Run(std::chrono::milliseconds limit = std::chrono::seconds(10));
 };

@@ -14,9 +14,13 @@ using testsupport::Announcing;
 using testsupport::Dropping;
 using testsupport::Fault;
 using testsupport::IgnoringRange;
+using testsupport::RangeFrom;
 using testsupport::Slow;
 using testsupport::Stalling;
+using testsupport::Unannounced;
+using testsupport::WithContentRange;
 using testsupport::WithStatus;
+using testsupport::WithStatusAndBody;
 using web::Result;
 
 namespace {
@@ -28,7 +32,7 @@ constexpr size_t kPartialSize = 300;
 constexpr const char* kPath = "/patch.zip";
 
 // What the file holds before the request.
-enum class Local { None, Partial, Foreign };
+enum class Local { None, Partial, Foreign, Whole };
 // What it must hold afterwards: unchanged, any prefix of the body at least as long as before,
 // exactly the first `length` bytes, or the whole body.
 enum class Expect { Unchanged, Prefix, Exact, Whole };
@@ -58,9 +62,26 @@ const FaultCase kCases[] = {
     {"LengthShort", Local::Partial, Announcing("1000"), Result::Success, Expect::Exact, kPartialSize + 1000},
     {"LengthLong", Local::Partial, Announcing(std::to_string(kBodySize + 500)), Result::ConnectionError,
      Expect::Whole},
+    {"LengthPastAnyFile", Local::Partial, Announcing("9223372036854775807"), Result::ConnectionError,
+     Expect::Unchanged},
     {"StallBeforeAnswer", Local::Partial, Stalling(0), Result::ConnectionError, Expect::Unchanged},
     {"StallMidBody", Local::Partial, Stalling(50000), Result::ConnectionError, Expect::Prefix},
     {"Slow", Local::Partial, Slow(kSlowChunk, kSlowDelay), Result::Success, Expect::Whole},
+    {"Unannounced", Local::Partial, Unannounced(), Result::Success, Expect::Whole},
+    {"RangeFromZeroRestarts", Local::Foreign, RangeFrom(0), Result::Success, Expect::Whole},
+    {"RangeFromElsewhere", Local::Partial, RangeFrom(100), Result::ConnectionError, Expect::Unchanged},
+    {"RangeWithoutContentRange", Local::Partial, WithContentRange(""), Result::ConnectionError,
+     Expect::Unchanged},
+    {"RangeWithBadContentRange", Local::Partial, WithContentRange("bytes 300-299/307200"),
+     Result::ConnectionError, Expect::Unchanged},
+    {"RangeOfAllBytes", Local::Partial, WithContentRange("bytes */307200"), Result::ConnectionError,
+     Expect::Unchanged},
+    {"NoContent", Local::Partial, WithStatus(204), Result::ConnectionError, Expect::Unchanged},
+    {"NotModified", Local::Partial, WithStatus(304), Result::ConnectionError, Expect::Unchanged},
+    {"AcceptedWithBody", Local::Partial, WithStatusAndBody(202), Result::ConnectionError, Expect::Unchanged},
+    {"AlreadyWhole", Local::Whole, Fault{}, Result::Success, Expect::Whole},
+    {"AlreadyWholeServerTotalDiffers", Local::Whole, WithContentRange("bytes */5000"), Result::ProtocolError,
+     Expect::Unchanged},
 };
 
 void PrintTo(const FaultCase& row, std::ostream* out) {
@@ -82,6 +103,8 @@ TEST_P(RangeFaultTable, EndsInTheRightResultAndNoWrongByteReachesTheFile) {
         before = body.substr(0, kPartialSize);
     } else if (row.local == Local::Foreign) {
         before = std::string(kPartialSize, '\x5a');
+    } else if (row.local == Local::Whole) {
+        before = body;
     }
     if (row.local != Local::None) {
         WriteFile(target, before);

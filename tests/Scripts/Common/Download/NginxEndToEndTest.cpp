@@ -18,7 +18,7 @@ constexpr const char* kUrlPath = "/patches/patch.zip";
 class CuttingHandler : public DownloadHandlerFileRange {
 public:
     CuttingHandler(const std::string& path, web::Request& request, int64_t cutAt)
-        : DownloadHandlerFileRange(path, request), cutAt(cutAt) {}
+        : DownloadHandlerFileRange(path, request, downloadtest::AnyRoom), cutAt(cutAt) {}
 
     bool ReceiveData(const uint8_t* data, size_t length) override {
         return DownloadHandlerFileRange::ReceiveData(data, length) && CurrentSize() < cutAt;
@@ -92,11 +92,13 @@ TEST_F(NginxEndToEndTest, ErrorPageNeverReachesThePartialFile) {
     EXPECT_EQ(ReadFile(target), partial);
 }
 
-TEST_F(NginxEndToEndTest, CompleteFileAsksPastTheEndAndIsLeftAlone) {
+TEST_F(NginxEndToEndTest, CompleteFileAsksPastTheEndAndIsAFinishedDownload) {
     WriteFile(target, body);
     downloadtest::RangeDownload download(server->Url(kUrlPath), target, 20);
     Run(*download.request);
-    EXPECT_EQ(download.request->GetResult(), web::Result::ProtocolError);
+    EXPECT_EQ(download.request->GetResult(), web::Result::Success) << download.request->GetError();
     EXPECT_EQ(download.request->GetStatusCode(), 416);
+    EXPECT_EQ(download.handler->FileSize(), static_cast<int64_t>(kFileSize));
+    EXPECT_FLOAT_EQ(download.handler->DownloadProgress(), 1.0f);
     EXPECT_TRUE(ReadFile(target) == body);
 }
