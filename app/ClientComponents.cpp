@@ -7,11 +7,13 @@
 #include "Platform/Render/CameraTypes.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
+#include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
+#include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/RunnerTexts.h"
 
@@ -33,4 +35,6 @@ void RegisterClientComponents() {
     RegisterChangeRandomAnimation();
     RegisterSyncAnimator();
     RegisterAnimEventListener();
+    ui::RegisterUIComponents();
+    RegisterGPUSkinningComponents();
 }

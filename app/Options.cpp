@@ -36,6 +36,9 @@ const char* UsageText() {
            "  --time-limit SECONDS stop after this much wall-clock time\n"
            "  --log-level LEVEL    lowest level of the platform log shown: info, warning or error\n"
            "                       (default info)\n"
+           "  --fail-on-script-error\n"
+           "                       end the run with status 1 at the first script error (it is logged\n"
+           "                       with its traceback); without it the run goes on\n"
            "  --help               this text\n"
            "\n"
            "Exit status: 0 when the scripts end the game normally, the scripts' status when they end it\n"
@@ -92,6 +95,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         if (arg == "--realtime") {
             options.realTime = true;
+            continue;
+        }
+        if (arg == "--fail-on-script-error") {
+            options.failOnScriptError = true;
             continue;
         }
         auto setter = withValue.find(arg);

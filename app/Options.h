@@ -19,6 +19,8 @@ struct Options {
     // Wall-clock seconds.
     std::optional<double> timeLimit;
     std::string logLevel = "info";
+    // For CI runs of game scripts: the first script error ends the run with status 1.
+    bool failOnScriptError = false;
     bool help = false;
 };
 

@@ -11,8 +11,10 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
 #include "Platform/Web/FileUrl.h"
 #include "Scripts/Bindings/ClientBindings.h"
+#include "Scripts/Common/Logger/LoggerHelper.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "app/AppIdentity.h"
 #include "app/ClientComponents.h"
 #include "app/Console.h"
 #include "app/FirstScene.h"
@@ -39,6 +41,12 @@ engine::LogType LevelOf(const std::string& name) {
 bool IsErrorLevel(engine::LogType type) {
     return type == engine::LogType::Error || type == engine::LogType::Assert ||
            type == engine::LogType::Exception;
+}
+
+// Lines the scripts logged in their last frame reach the log before the run's last word.
+void DrainRelay() {
+    if (LoggerHelper::HasInstance())
+        LoggerHelper::Instance()->Drain();
 }
 
 } // namespace
@@ -80,6 +88,9 @@ std::optional<int> Runner::Prepare() {
     if (!fs::is_regular_file(content / texts::kFirstSceneFile, ec))
         return Fail(texts::kExitFatal, fmt::format(fmt::runtime(texts::kNoFirstScene), content.string(),
                                                    texts::kFirstSceneFile));
+    std::string refusal;
+    if (!ApplyAppIdentity(content, refusal))
+        return Fail(texts::kExitFatal, refusal);
     if (!PrepareFolders() || !StartServer() || !LoadScene())
         return Fail(texts::kExitFatal, failure);
     return std::nullopt;
@@ -190,6 +201,12 @@ int Runner::RunFrames() {
         engine::World::RunFrame(NextStep(last));
         ++frames;
         progress.Poll();
+        if (options.failOnScriptError) {
+            if (const auto error = scriptErrors.First()) {
+                engine::World::Quit();
+                return Fail(texts::kExitFatal, fmt::format(fmt::runtime(texts::kScriptErrorStop), *error));
+            }
+        }
         if (const auto error = startup.TakeFailure())
             return Fail(texts::kExitFatal, fmt::format(fmt::runtime(texts::kStartupFailed), *error));
     }
@@ -197,6 +214,7 @@ int Runner::RunFrames() {
 }
 
 int Runner::Finish(double seconds) {
+    DrainRelay();
     int status = lua::ApplicationBinding::ExitCode();
     if (status == texts::kExitNormal) {
         Say(fmt::format(fmt::runtime(texts::kEndedNormally), frames, seconds));
@@ -209,6 +227,7 @@ int Runner::Finish(double seconds) {
 }
 
 int Runner::Fail(int status, const std::string& message) const {
+    DrainRelay();
     Say(message);
     return status;
 }

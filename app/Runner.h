@@ -3,6 +3,7 @@
 #include "app/CdnServer.h"
 #include "app/DownloadProgress.h"
 #include "app/Options.h"
+#include "app/ScriptErrorWatch.h"
 #include "app/StartupWatch.h"
 
 #include <chrono>
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<java::NativeBridgeFake> sdk;
     DownloadProgress progress;
     StartupWatch startup;
+    ScriptErrorWatch scriptErrors;
     std::string failure;
     std::string lastError;
     int logListener = 0;

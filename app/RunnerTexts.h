@@ -16,6 +16,11 @@ inline constexpr int kMaxExitStatus = 255;
 inline constexpr std::string_view kFirstSceneFile = "FirstScene.json";
 inline constexpr std::string_view kFirstSceneName = "FirstScene";
 inline constexpr std::string_view kBuiltinFolder = "StreamingAssets";
+// The app's identity at the root of a content folder, and its members.
+inline constexpr std::string_view kIdentityFile = "App.json";
+inline constexpr std::string_view kIdentityId = "identifier";
+inline constexpr std::string_view kIdentityVersion = "version";
+inline constexpr std::string_view kIdentityPackage = "package";
 // Below the persistent data folder.
 inline constexpr std::string_view kPreferencesFile = "preferences.json";
 inline constexpr std::string_view kTemporaryFolder = "cache";
@@ -40,6 +45,9 @@ inline constexpr std::string_view kLevelInfo = "info";
 inline constexpr std::string_view kLevelWarning = "warning";
 inline constexpr std::string_view kLevelError = "error";
 
+// Lua's header of a stack traceback: an error line holding it is a script error.
+inline constexpr std::string_view kLuaTraceback = "stack traceback:";
+
 // Replaced by the embedded server's address in the URL options.
 inline constexpr std::string_view kServePlaceholder = "{serve}";
 
@@ -53,6 +61,8 @@ inline constexpr std::string_view kServeFailed = "cannot serve {0}: {1}";
 inline constexpr std::string_view kStarting = "content folder {0}, data folder {1}";
 inline constexpr std::string_view kServing = "serving {0} at {1}";
 inline constexpr std::string_view kNoLauncher = "the first scene {0} built no GameLaunch";
+inline constexpr std::string_view kScriptErrorStop =
+    "stopped at the first script error (--fail-on-script-error): {0}";
 inline constexpr std::string_view kStartupFailed = "the game scripts failed at start-up: {0}";
 inline constexpr std::string_view kSceneRefused = "the first scene {0} was refused (see the log above)";
 inline constexpr std::string_view kEndedNormally = "the game ended after {0} frames ({1:.1f} s)";
@@ -66,6 +76,13 @@ inline constexpr std::string_view kNoAppConfig = "the GameLaunch component names
 inline constexpr std::string_view kConfigMissing =
     "the app configuration {0} is missing from {1} or is not JSON";
 inline constexpr std::string_view kConfigRefused = "the app configuration {0} in {1} is refused: {2}";
+inline constexpr std::string_view kIdentityNotJson = "the app identity {0} is not a JSON object";
+inline constexpr std::string_view kIdentityMember = "\"{0}\" must be a non-empty text";
+inline constexpr std::string_view kIdentityRefused = "the app identity {0} is refused: {1}";
+inline constexpr std::string_view kIdentityBadVersion =
+    "the app identity {0} is refused: the version \"{1}\" is not a dotted version of 2 to 4 numbers";
+inline constexpr std::string_view kIdentityPackageMismatch =
+    "the app identity {0} names the package {1}, but the client loads the package {2}";
 inline constexpr std::string_view kProgress = "download {0} / {1} ({2}/s)";
 inline constexpr std::string_view kProgressDone = "download {0} / {1} ended";
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace animation {
 
@@ -291,16 +292,52 @@ void Animator::SetTime(uint32_t clock, float seconds) {
 }
 
 void Animator::Enter(int layer, int state, uint32_t clock) {
+    // Enter and exit notices also come from Play and CrossFade outside a step: they are notices
+    // all the same, and must not rebuild the lists they run from.
+    bool wasRunning = std::exchange(running, true);
     auto& list = layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(state)];
     for (auto& behaviour : list) {
         behaviour->OnStateEnter(*this, Info(layer, state, clock), layer);
     }
+    running = wasRunning;
 }
 
-void Animator::Exit(int layer, int state, uint32_t clock) {
+void Animator::Exit(int layer, int state, const AnimatorStateInfo& info) {
+    bool wasRunning = std::exchange(running, true);
     auto& list = layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(state)];
     for (auto& behaviour : list) {
-        behaviour->OnStateExit(*this, Info(layer, state, clock), layer);
+        behaviour->OnStateExit(*this, info, layer);
+    }
+    running = wasRunning;
+}
+
+void Animator::SwitchTo(int layer, int state, float start) {
+    Layer& data = layers[static_cast<size_t>(layer)];
+    // The layer is switched before the exit notices: a notice that switches again sees the new
+    // state as not yet entered, and this switch then stops instead of entering it.
+    bool leavesCurrent = data.entered && !data.entering;
+    bool leavesNext = data.entered && data.inTransition;
+    int current = data.current;
+    int next = data.next;
+    AnimatorStateInfo currentInfo =
+        leavesCurrent ? Info(layer, current, data.clocks[kCurrent]) : AnimatorStateInfo{};
+    AnimatorStateInfo nextInfo = leavesNext ? Info(layer, next, data.clocks[kNext]) : AnimatorStateInfo{};
+    uint32_t serial = ++data.serial;
+    data.entered = true;
+    data.entering = true;
+    data.inTransition = false;
+    data.current = state;
+    SetTime(data.clocks[kCurrent], start);
+    UpdateRates();
+    if (leavesNext) {
+        Exit(layer, next, nextInfo);
+    }
+    if (leavesCurrent && data.serial == serial) {
+        Exit(layer, current, currentInfo);
+    }
+    if (data.serial == serial) {
+        data.entering = false;
+        Enter(layer, state, data.clocks[kCurrent]);
     }
 }
 
@@ -331,19 +368,7 @@ void Animator::Play(int32_t stateHash, int layer, float normalizedTime) {
     if (state.entered && KeepsTime(normalizedTime) && state.current == s && !state.inTransition) {
         return;
     }
-    float start = KeepsTime(normalizedTime) ? 0.0f : normalizedTime * StateData(l, s).length;
-    if (state.entered) {
-        if (state.inTransition) {
-            state.inTransition = false;
-            Exit(l, state.next, state.clocks[kNext]);
-        }
-        Exit(l, state.current, state.clocks[kCurrent]);
-    }
-    state.entered = true;
-    state.current = s;
-    SetTime(state.clocks[kCurrent], start);
-    UpdateRates();
-    Enter(l, s, state.clocks[kCurrent]);
+    SwitchTo(l, s, KeepsTime(normalizedTime) ? 0.0f : normalizedTime * StateData(l, s).length);
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer,
@@ -369,19 +394,23 @@ void Animator::CrossFade(int32_t stateHash, float normalizedDuration, int layer,
         int source = state.current;
         std::swap(state.clocks[kCurrent], state.clocks[kNext]);
         state.current = state.next;
-        Exit(l, source, state.clocks[kNext]);
+        state.entering = false;
+        uint32_t serial = ++state.serial;
+        Exit(l, source, Info(l, source, state.clocks[kNext]));
+        if (state.serial != serial) {
+            return;
+        }
     }
     float start = KeepsTime(normalizedTimeOffset) ? 0.0f : normalizedTimeOffset * StateData(l, s).length;
     float duration = std::max(0.0f, normalizedDuration) * StateData(l, state.current).length;
     if (!(duration > 0.0f)) {
-        int source = state.current;
-        std::swap(state.clocks[kCurrent], state.clocks[kNext]);
-        state.current = s;
-        SetTime(state.clocks[kCurrent], start);
-        UpdateRates();
-        Exit(l, source, state.clocks[kNext]);
-        Enter(l, s, state.clocks[kCurrent]);
+        SwitchTo(l, s, start);
         return;
+    }
+    // From the exit notices of a switch, the blend starts from the state being switched to,
+    // which that switch still enters.
+    if (!state.entering) {
+        ++state.serial;
     }
     state.next = s;
     state.inTransition = true;
@@ -436,15 +465,19 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Notify() {
-    running = true;
+    bool wasRunning = std::exchange(running, true);
     for (int l = 0; l < GetLayerCount(); ++l) {
         NotifyLayer(l);
     }
-    running = false;
+    running = wasRunning;
 }
 
 void Animator::NotifyLayer(int layer) {
     Layer& state = layers[static_cast<size_t>(layer)];
+    // A controller given during this pass is entered by the next one.
+    if (!state.entered) {
+        return;
+    }
     // Notices may cross-fade or play; each list is read from the layer as it stands.
     int current = state.current;
     for (auto& behaviour : state.behaviours[static_cast<size_t>(current)]) {
@@ -462,8 +495,9 @@ void Animator::NotifyLayer(int layer) {
         int source = state.current;
         std::swap(state.clocks[kCurrent], state.clocks[kNext]);
         state.current = state.next;
+        ++state.serial;
         UpdateRates();
-        Exit(layer, source, state.clocks[kNext]);
+        Exit(layer, source, Info(layer, source, state.clocks[kNext]));
     }
 }
 

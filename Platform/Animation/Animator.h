@@ -74,6 +74,10 @@ private:
         int current = -1;
         int next = -1;
         bool inTransition = false;
+        // The current state is set but its enter notices have not been sent yet.
+        bool entering = false;
+        // Counts switches, so that a switch whose notices started another one stops there.
+        uint32_t serial = 0;
         float transitionDuration = 0.0f;
         // Clock slots in the shared clock table: the current state's time, the next state's time
         // and the transition's elapsed time, in seconds.
@@ -92,7 +96,9 @@ private:
     void EnsureEntered(int layer);
     void EnterLayers();
     void Enter(int layer, int state, uint32_t clock);
-    void Exit(int layer, int state, uint32_t clock);
+    void Exit(int layer, int state, const AnimatorStateInfo& info);
+    // Leaves what the layer plays and enters the state at start seconds.
+    void SwitchTo(int layer, int state, float start);
     void SetTime(uint32_t clock, float seconds);
     // Behaviour notices and transition ends, after the clocks moved.
     void Notify();

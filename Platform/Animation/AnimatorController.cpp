@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace animation {
 namespace {
 
@@ -26,8 +28,8 @@ bool ReadClips(const json& document, AnimatorController& controller, std::string
         clip.name = entry[texts::kName].get<std::string>();
         clip.length = entry.value(texts::kLength, 0.0f);
         clip.loop = entry.value(texts::kLoop, false);
-        if (!(clip.length >= 0.0f)) {
-            error = fmt::format("clip {} has a negative length", clip.name);
+        if (!(clip.length >= 0.0f) || std::isinf(clip.length)) {
+            error = fmt::format("clip {} has a negative or endless length", clip.name);
             return false;
         }
         controller.clips.push_back(std::move(clip));
@@ -43,14 +45,21 @@ bool ReadState(const json& entry, AnimatorStateData& state, std::string& error) 
     state.name = entry[texts::kName].get<std::string>();
     state.clip = entry.value(texts::kClip, std::string());
     state.speed = entry.value(texts::kSpeed, 1.0f);
+    if (!std::isfinite(state.speed)) {
+        error = fmt::format("state {} has an endless speed", state.name);
+        return false;
+    }
     for (const json& behaviour : entry.value(texts::kBehaviours, json::array())) {
         BehaviourDescription description;
         description.type = behaviour.value(texts::kType, std::string());
-        if (!BehaviourRegistry::IsRegistered(description.type)) {
+        std::unique_ptr<StateMachineBehaviour> trial = BehaviourRegistry::Create(description.type);
+        if (!trial) {
             error = fmt::format(texts::kUnknownBehaviour, description.type);
             return false;
         }
         description.fields = behaviour.value(texts::kFields, json::object());
+        // Fields a behaviour cannot read refuse the document here, not in every animator that plays it.
+        trial->Deserialize(description.fields);
         state.behaviours.push_back(std::move(description));
     }
     return true;

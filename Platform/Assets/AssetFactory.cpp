@@ -3,6 +3,7 @@
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetTexts.h"
+#include "Platform/Assets/GPUSkinningAnimationFile.h"
 #include "Platform/Assets/SdfFont.h"
 #include "Platform/Render/RenderAssets.h"
 
@@ -134,6 +135,9 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
         break;
     case AssetType::SdfFont:
         object = MakeSdfFont(name, bytes, error);
+        break;
+    case AssetType::GPUSkinningAnimation:
+        object = MakeGPUSkinningAnimation(name, bytes, why);
         break;
     case AssetType::RawFile:
         break;

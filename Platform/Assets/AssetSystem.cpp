@@ -2,7 +2,9 @@
 
 #include "Platform/Assets/AssetTexts.h"
 #include "Platform/Assets/PackagePlan.h"
+#include "Platform/Assets/ReferenceResolver.h"
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/AssetReferences.h"
 #include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/World.h"
 
@@ -27,6 +29,7 @@ struct SystemState {
     std::optional<AssetRoots> roots;
     std::map<std::string, std::shared_ptr<ResourcePackage>> packages;
     ResourcePackage* defaultPackage = nullptr;
+    ReferenceResolver references;
 };
 
 SystemState& State() {
@@ -54,6 +57,9 @@ void AssetSystem::Initialize() {
     state.initialized = true;
     state.frameHook =
         engine::World::AddPhaseHook(engine::FramePhase::Dispatch, [](float, float) { Update(); });
+    engine::AssetReferences::SetResolver([](const std::string& location, const std::type_info&) {
+        return State().references.Resolve(location);
+    });
 }
 
 bool AssetSystem::IsInitialized() {
@@ -66,6 +72,11 @@ void AssetSystem::Destroy() {
         engine::World::RemovePhaseHook(state.frameHook);
     }
     state.frameHook = -1;
+    if (state.initialized) {
+        engine::AssetReferences::SetResolver({});
+        engine::AssetReferences::Forget();
+    }
+    state.references.Clear();
     state.defaultPackage = nullptr;
     auto packages = std::move(state.packages);
     state.packages.clear();

@@ -18,10 +18,12 @@ struct AssetRoots {
 // The asset package system: a registry of packages, one of them the default, advanced by Update.
 class AssetSystem {
 public:
-    // Registers Update with the frame. Roots default to the app's folders (see SetRoots).
+    // Registers Update with the frame and installs the resolver of template asset references, which loads
+    // them from the default package (see ReferenceResolver). Roots default to the app's folders (see
+    // SetRoots).
     static void Initialize();
     static bool IsInitialized();
-    // Destroys every package and leaves the frame.
+    // Removes the resolver, destroys every package (unloading what templates named) and leaves the frame.
     static void Destroy();
 
     // Takes effect for packages created afterwards.

@@ -56,6 +56,7 @@ inline constexpr std::string_view BuiltinFileListName = "BuildinFiles.txt";
 inline constexpr std::string_view ErrNoSystem = "The asset system is not initialized";
 inline constexpr std::string_view ErrPackageExists = "Package {} already exists";
 inline constexpr std::string_view ErrPackageGone = "The package was destroyed";
+inline constexpr std::string_view ErrNoDefaultPackage = "There is no default package";
 inline constexpr std::string_view ErrAlreadyInitialized = "Package {} is already initialized or initializing";
 inline constexpr std::string_view ErrNotInitialized = "Package {} is not initialized";
 inline constexpr std::string_view ErrPlayMode = "Play mode {} is not supported";
@@ -119,5 +120,6 @@ inline constexpr std::string_view LogDownloadRetry = "Retrying {} ({} of {}): {}
 inline constexpr std::string_view LogRefused = "Refused {}: {}";
 inline constexpr std::string_view LogCallbackFailed = "An asset completion callback failed: {}";
 inline constexpr std::string_view LogClearFailed = "Cannot clear {}: {}";
+inline constexpr std::string_view LogReferenceFailed = "Asset reference {} not resolved: {}";
 
 } // namespace assets::texts

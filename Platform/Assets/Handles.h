@@ -56,6 +56,9 @@ public:
     // The loaded object; null until done, after a failure and after Release.
     engine::Object* AssetObject() const { return asset.get(); }
     template <class T> T* GetAsset() const { return dynamic_cast<T*>(asset.get()); }
+    // A share of the loaded object, for holders that must never see its memory freed; the object is
+    // still destroyed when the last handle to it is released.
+    std::shared_ptr<engine::Object> SharedAsset() const { return asset; }
     void Completed(Callback callback);
 
 private:

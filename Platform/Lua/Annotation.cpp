@@ -3,10 +3,12 @@
 #include "Platform/Lua/ClassInfo.h"
 #include "Platform/Lua/Core.h"
 #include "Platform/Lua/Names.h"
+#include "Platform/Lua/Stack.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace lua {
 namespace {
@@ -43,18 +45,34 @@ std::string Resolve(const detail::Core& core, const std::string& doc) {
     return text;
 }
 
+std::string ParamName(const MemberDoc& member, size_t i) {
+    return i < member.paramNames.size() ? member.paramNames[i] : names::kDocParam + std::to_string(i + 1);
+}
+
 std::string ParamList(const MemberDoc& member) {
     std::string list;
     for (size_t i = 0; i < member.params.size(); ++i) {
-        list += (i ? ", arg" : "arg") + std::to_string(i + 1);
+        list += (i ? ", " : "") + ParamName(member, i);
     }
     return list;
 }
 
+// The text after a field's type: its description, then its default.
+std::string FieldNote(const MemberDoc& member) {
+    std::string note = member.description;
+    if (!member.defaultValue.empty()) {
+        note += (note.empty() ? "" : " ") + Format(names::kDocDefault, member.defaultValue.c_str());
+    }
+    return note.empty() ? note : ' ' + note;
+}
+
 void WriteFunction(std::ostream& out, const detail::Core& core, const std::string& owner,
                    const MemberDoc& member) {
+    if (!member.description.empty()) {
+        out << "--- " << member.description << '\n';
+    }
     for (size_t i = 0; i < member.params.size(); ++i) {
-        out << "---@param arg" << i + 1 << ' ' << Resolve(core, member.params[i]) << '\n';
+        out << "---@param " << ParamName(member, i) << ' ' << Resolve(core, member.params[i]) << '\n';
     }
     for (const std::string& result : member.results) {
         out << "---@return " << Resolve(core, result) << '\n';
@@ -63,9 +81,68 @@ void WriteFunction(std::ostream& out, const detail::Core& core, const std::strin
     out << "function " << owner << separator << member.name << '(' << ParamList(member) << ") end\n\n";
 }
 
+// Native.Types holds one type object per primitive type; its keys are read from the state.
+std::vector<std::string> PrimitiveTypeNames(detail::Core& core) {
+    std::vector<std::string> keys;
+    lua_State* L = core.State();
+    if (!L) {
+        return keys;
+    }
+    core.PushNamespace();
+    lua_getfield(L, -1, names::kTypes);
+    if (lua_istable(L, -1)) {
+        lua_pushnil(L);
+        while (lua_next(L, -2) != 0) {
+            lua_pop(L, 1);
+            if (lua_type(L, -1) == LUA_TSTRING) {
+                keys.emplace_back(lua_tostring(L, -1));
+            }
+        }
+    }
+    lua_pop(L, 2);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::string NamespaceText(detail::Core& core, const std::vector<std::string>& classNames) {
+    std::ostringstream space;
+    space << names::kAnnotationHeader << '\n';
+    space << "---@class " << names::kDocTypesClass << '\n';
+    for (const std::string& name : PrimitiveTypeNames(core)) {
+        space << "---@field " << name << ' ' << names::kTypeClass << '\n';
+    }
+    space << '\n' << "---@class " << names::kNamespace << '\n';
+    for (const std::string& name : classNames) {
+        space << "---@field " << name << ' ' << name << '\n';
+    }
+    space << "---@field " << names::kTypes << ' ' << names::kDocTypesClass << ' ' << names::kDocTypes << '\n';
+    space << "---@field " << names::kTypeOf << ' ' << names::kDocTypeOf << ' ' << names::kDocTypeOfText
+          << '\n';
+    space << names::kNamespace << " = {}\n";
+    return space.str();
+}
+
 } // namespace
 
-std::string AnnotationText(const detail::Core& core, const std::string& className) {
+void detail::DescribeLast(ClassDoc& doc, std::string description, std::vector<std::string> params) {
+    auto member = std::find_if(doc.members.rbegin(), doc.members.rend(),
+                               [](const MemberDoc& m) { return m.kind != Kind::Setter; });
+    if (member == doc.members.rend()) {
+        throw std::logic_error(names::kDocNothingToDescribe);
+    }
+    if (!params.empty() && params.size() != member->params.size()) {
+        throw std::logic_error(Format(names::kDocNamesMismatch, member->name.c_str(),
+                                      static_cast<int>(params.size()),
+                                      static_cast<int>(member->params.size())));
+    }
+    if (description.find('\n') != std::string::npos) {
+        throw std::logic_error(Format(names::kDocNotOneLine, member->name.c_str()));
+    }
+    member->description = std::move(description);
+    member->paramNames = std::move(params);
+}
+
+std::string AnnotationText(detail::Core& core, const std::string& className) {
     const detail::ClassInfo* info = FindByName(core, className);
     if (!info) {
         return {};
@@ -85,13 +162,13 @@ std::string AnnotationText(const detail::Core& core, const std::string& classNam
         }
         std::string type =
             member.kind == Kind::EnumValue ? names::kDocInteger : Resolve(core, member.results.front());
-        out << "---@field " << member.name << ' ' << type << '\n';
+        out << "---@field " << member.name << ' ' << type << FieldNote(member) << '\n';
     }
     for (const MemberDoc& member : info->doc.members) {
         if (member.kind == Kind::Constructor) {
             out << "---@overload fun(";
             for (size_t i = 0; i < member.params.size(); ++i) {
-                out << (i ? ", " : "") << "arg" << i + 1 << ": " << Resolve(core, member.params[i]);
+                out << (i ? ", " : "") << ParamName(member, i) << ": " << Resolve(core, member.params[i]);
             }
             out << "): " << info->name << '\n';
         }
@@ -106,7 +183,7 @@ std::string AnnotationText(const detail::Core& core, const std::string& classNam
     return out.str();
 }
 
-bool WriteAnnotations(const detail::Core& core, const std::filesystem::path& folder) {
+bool WriteAnnotations(detail::Core& core, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -119,13 +196,8 @@ bool WriteAnnotations(const detail::Core& core, const std::filesystem::path& fol
         }
     }
     std::sort(classNames.begin(), classNames.end());
-    std::ostringstream space;
-    space << names::kAnnotationHeader << '\n' << "---@class " << names::kNamespace << '\n';
-    for (const std::string& name : classNames) {
-        space << "---@field " << name << ' ' << name << '\n';
-    }
-    space << names::kNamespace << " = {}\n";
-    std::vector<std::pair<std::string, std::string>> files{{names::kNamespace, space.str()}};
+    std::vector<std::pair<std::string, std::string>> files{
+        {names::kNamespace, NamespaceText(core, classNames)}};
     for (const std::string& name : classNames) {
         files.emplace_back(name, AnnotationText(core, name));
     }

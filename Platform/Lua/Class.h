@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Platform/Lua/ClassSetup.h"
+#include "Platform/Lua/DocDefault.h"
 #include "Platform/Lua/Overload.h"
 
 #include <lua5.4/lua.hpp>
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace lua {
 
@@ -30,6 +33,15 @@ template <class ConstructedT, class... A> struct ConstructorOverload final : Ove
         return 1 + extra;
     }
 };
+
+// A callable bound as a method takes the object first; scripts pass it with the colon, so the
+// annotations leave it out.
+inline std::unique_ptr<Overload> WithoutSelf(std::unique_ptr<Overload> overload) {
+    if (!overload->doc.params.empty()) {
+        overload->doc.params.erase(overload->doc.params.begin());
+    }
+    return overload;
+}
 
 template <class T>
 using FirstParam = std::remove_cvref_t<std::remove_pointer_t<
@@ -76,8 +88,11 @@ public:
         return *this;
     }
 
+    // A value type's settable properties state what a new value holds.
     template <class G, class S> Class& Property(const std::string& name, G getter, S setter) {
-        Property(name, std::move(getter));
+        auto overload = Callable(getter, MemberDoc::Kind::Property, name);
+        overload->doc.defaultValue = DefaultOf(getter);
+        Add(detail::Table::Getters, name, std::move(overload));
         Add(detail::Table::Setters, name, Callable(std::move(setter), MemberDoc::Kind::Setter, name));
         return *this;
     }
@@ -98,9 +113,10 @@ public:
     // A data member, read and written by copy.
     template <class C, class M>
     requires(!std::is_function_v<M>) Class& Field(const std::string& name, M C::*member) {
-        Add(detail::Table::Getters, name,
-            detail::MakeFunction([member](const T& self) -> M { return self.*member; }, 1,
-                                 MemberDoc::Kind::Field, name));
+        auto getter = [member](const T& self) -> M { return self.*member; };
+        auto overload = detail::MakeFunction(getter, 1, MemberDoc::Kind::Field, name);
+        overload->doc.defaultValue = DefaultOf(getter);
+        Add(detail::Table::Getters, name, std::move(overload));
         Add(detail::Table::Setters, name,
             detail::MakeFunction([member](T& self, const M& value) { self.*member = value; }, 1,
                                  MemberDoc::Kind::Setter, name));
@@ -115,8 +131,15 @@ public:
     // The same as a method of Target, for a first parameter that wraps a Target.
     template <class Target, class F> Class& Extension(const std::string& name, F f) {
         Static(name, f);
-        auto overload = detail::MakeFunction(std::move(f), 1, MemberDoc::Kind::Method, name);
+        auto overload =
+            detail::WithoutSelf(detail::MakeFunction(std::move(f), 1, MemberDoc::Kind::Method, name));
         detail::AddOverload(L, detail::InfoOf<Target>(L), detail::Table::Methods, name, std::move(overload));
+        return *this;
+    }
+
+    // Names the parameters of the member registered last, in order, and describes it in one line.
+    Class& Doc(std::string description, std::vector<std::string> params = {}) {
+        detail::DescribeLast(info.doc, std::move(description), std::move(params));
         return *this;
     }
 
@@ -125,9 +148,26 @@ private:
     std::unique_ptr<detail::Overload> Callable(F f, MemberDoc::Kind kind, const std::string& name) {
         if constexpr (std::is_member_function_pointer_v<F>) {
             return detail::MakeMethod<T>(f, kind, name);
+        } else if (kind == MemberDoc::Kind::Method) {
+            return detail::WithoutSelf(detail::MakeFunction(std::move(f), 1, kind, name));
         } else {
             return detail::MakeFunction(std::move(f), 1, kind, name);
         }
+    }
+
+    // What a getter reads from a default-constructed value type, for the annotations.
+    template <class G> std::string DefaultOf(const G& getter) const {
+        if constexpr (std::is_default_constructible_v<T> && std::is_invocable_v<const G&, const T&>) {
+            if (info.valueType) {
+                const T object{};
+                if constexpr (std::is_member_function_pointer_v<G>) {
+                    return detail::DefaultText((object.*getter)());
+                } else {
+                    return detail::DefaultText(getter(object));
+                }
+            }
+        }
+        return {};
     }
 
     void Add(detail::Table table, const std::string& name, std::unique_ptr<detail::Overload> overload) {

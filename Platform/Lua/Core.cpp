@@ -137,8 +137,8 @@ OverloadSet& Core::NewOverloadSet() {
     return *overloadSets.back();
 }
 
-int Core::AddLoader(Loader loader) {
-    loaders.push_back(std::move(loader));
+int Core::AddLoader(Loader loader, MissText miss) {
+    loaders.push_back(LoaderEntry{std::move(loader), std::move(miss)});
     return static_cast<int>(loaders.size() - 1);
 }
 

@@ -28,6 +28,12 @@ struct OverloadSet;
 class Core : public std::enable_shared_from_this<Core> {
 public:
     using Loader = std::function<std::optional<std::string>(std::string& name)>;
+    // What a loader that has no such module tried, from the name as the loader left it.
+    using MissText = std::function<std::string(const std::string& name)>;
+    struct LoaderEntry {
+        Loader load;
+        MissText miss;
+    };
 
     Core();
     ~Core();
@@ -50,8 +56,9 @@ public:
     ClassInfo* FindClass(const std::type_info& type);
     const std::vector<std::unique_ptr<ClassInfo>>& Classes() const { return classes; }
     OverloadSet& NewOverloadSet();
-    int AddLoader(Loader loader);
-    const Loader& LoaderAt(int index) const { return loaders[static_cast<size_t>(index)]; }
+    int AddLoader(Loader loader, MissText miss);
+    const LoaderEntry& LoaderAt(int index) const { return loaders[static_cast<size_t>(index)]; }
+    int LoaderCount() const { return static_cast<int>(loaders.size()); }
     std::vector<std::unique_ptr<TypeObject>>& TypeObjects() { return typeObjects; }
 
     // Compiled chunks are refused unless allowed: the state does not verify bytecode.
@@ -105,7 +112,7 @@ private:
     std::vector<std::unique_ptr<ClassInfo>> classes;
     std::unordered_map<std::type_index, ClassInfo*> classByType;
     std::vector<std::unique_ptr<OverloadSet>> overloadSets;
-    std::vector<Loader> loaders;
+    std::vector<LoaderEntry> loaders;
     Failure failure{};
     std::vector<std::unique_ptr<TypeObject>> typeObjects;
 };

@@ -17,15 +17,17 @@ constexpr int kCallSlots = 3;
 // Source text only: what DoString accepts whatever the environment allows.
 constexpr const char* kTextChunks = "t";
 
-// Runs the loader; on success pushes the bytes and the chunk name. Returns 1 found, 0 none,
-// -1 failure (the message waits in the core's failure text).
+// Runs the loader; on success pushes the bytes and the chunk name. Returns 1 found, 0 none (the
+// miss text waits in the core's failure text), -1 failure (the message waits there).
 int RunLoader(lua_State* L) {
     try {
         const auto& loader =
             detail::Core::From(L).LoaderAt(static_cast<int>(lua_tointeger(L, lua_upvalueindex(1))));
         std::string name = lua_tostring(L, 1);
-        std::optional<std::string> bytes = loader(name);
+        std::optional<std::string> bytes = loader.load(name);
         if (!bytes) {
+            detail::Core::From(L).SetFailure(
+                (loader.miss ? loader.miss(name) : Format(names::kLoaderNone, lua_tostring(L, 1))).c_str());
             return 0;
         }
         lua_pushlstring(L, bytes->data(), bytes->size());
@@ -70,7 +72,7 @@ int Searcher(lua_State* L) {
         return luaL_error(L, names::kLoaderFailed, lua_tostring(L, 1), detail::Core::From(L).FailureText());
     }
     if (found == 0) {
-        lua_pushfstring(L, names::kLoaderNone, lua_tostring(L, 1));
+        lua_pushstring(L, detail::Core::From(L).FailureText());
         return 1;
     }
     size_t size = 0;
@@ -97,12 +99,12 @@ void Environment::Dispose() {
     core->Dispose();
 }
 
-void Environment::AddLoader(Loader loader) {
+void Environment::AddLoader(Loader loader, MissText miss) {
     lua_State* L = State();
     if (!L) {
         return;
     }
-    int index = core->AddLoader(std::move(loader));
+    int index = core->AddLoader(std::move(loader), std::move(miss));
     lua_getglobal(L, LUA_LOADLIBNAME);
     lua_getfield(L, -1, "searchers");
     int searchers = lua_gettop(L);
@@ -115,6 +117,23 @@ void Environment::AddLoader(Loader loader) {
     lua_pushinteger(L, index);
     lua_pushcclosure(L, Searcher, 1);
     lua_rawseti(L, searchers, slot);
+    lua_pop(L, 2);
+}
+
+void Environment::RemoveFileSearchers() {
+    lua_State* L = State();
+    if (!L) {
+        return;
+    }
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_getfield(L, -1, "searchers");
+    const int searchers = lua_gettop(L);
+    // The preload searcher, then the loaders; Lua's own searchers follow them.
+    const int kept = kCustomSearcherSlot - 1 + core->LoaderCount();
+    for (int i = static_cast<int>(lua_rawlen(L, searchers)); i > kept; --i) {
+        lua_pushnil(L);
+        lua_rawseti(L, searchers, i);
+    }
     lua_pop(L, 2);
 }
 

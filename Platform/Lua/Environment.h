@@ -20,6 +20,7 @@ public:
     // Gets a module name (it may rewrite it; the rewritten name is the chunk name) and returns
     // the module's bytes, or none so that require goes on with its other searchers.
     using Loader = detail::Core::Loader;
+    using MissText = detail::Core::MissText;
 
     Environment();
     ~Environment();
@@ -33,8 +34,12 @@ public:
     bool Running() const { return core->Running(); }
     lua_State* State() const { return core->State(); }
 
-    // Loaders run before Lua's own file searchers, in the order added.
-    void AddLoader(Loader loader);
+    // Loaders run before Lua's own file searchers, in the order added. When none has a module,
+    // require's error gives each loader's miss text (by default that it has no such module).
+    void AddLoader(Loader loader, MissText miss = {});
+    // Removes Lua's file and C searchers: only the preloaded built-ins and the loaders find modules,
+    // so nothing outside them runs through require.
+    void RemoveFileSearchers();
     // A native module reachable through require(name).
     void AddBuiltin(const std::string& name, lua_CFunction open);
     void SetGcPause(int pause);

@@ -58,6 +58,17 @@ inline constexpr const char* kDocAny = "any";
 inline constexpr const char* kDocInteger = "integer";
 inline constexpr const char* kDocStrings = "string[]";
 
+// Annotation texts.
+inline constexpr const char* kDocParam = "arg";
+inline constexpr const char* kDocDefault = "Default: %s.";
+inline constexpr const char* kDocTypesClass = "Native.Types";
+inline constexpr const char* kDocTypes = "The type objects of the primitive types, for Type.Callback.";
+inline constexpr const char* kDocTypeOf = "fun(class: table): Type";
+inline constexpr const char* kDocTypeOfText = "The type object of a registered class table.";
+inline constexpr const char* kDocNamesMismatch = "%s: %d parameter names given for %d parameters";
+inline constexpr const char* kDocNotOneLine = "%s: a description is one line";
+inline constexpr const char* kDocNothingToDescribe = "a description given before any member";
+
 // Annotation files.
 inline constexpr const char* kAnnotationExtension = ".lua";
 inline constexpr const char* kAnnotationHeader =

@@ -24,6 +24,7 @@ bool BoxCollider::Raycast(const engine::Ray& ray, RaycastHit& hit, float maxDist
     glm::vec3 normal{0.0f};
     if (!RayBox(ray, GetTransform().GetLocalToWorldMatrix(), center, glm::abs(size) * 0.5f, maxDistance,
                 distance, normal)) {
+        hit = RaycastHit{};
         return false;
     }
     hit.collider = const_cast<BoxCollider*>(this);

@@ -20,7 +20,8 @@ bool Separates(const BoxShape& a, const BoxShape& b, const glm::vec3& axis) {
     if (glm::dot(axis, axis) < kTinyAxis) {
         return false;
     }
-    return std::abs(glm::dot(b.center - a.center, axis)) > Radius(a, axis) + Radius(b, axis);
+    // Written so that a box with a coordinate that is not a number overlaps nothing.
+    return !(std::abs(glm::dot(b.center - a.center, axis)) <= Radius(a, axis) + Radius(b, axis));
 }
 
 bool SeparatesByFaces(const BoxShape& a, const BoxShape& b, const BoxShape& faces) {
@@ -75,7 +76,7 @@ bool RayBox(const engine::Ray& ray, const glm::mat4& localToWorld, const glm::ve
     int enterAxis = -1;
     for (int axis = 0; axis < 3; ++axis) {
         if (step[axis] == 0.0f) {
-            if (std::abs(origin[axis]) > halfSize[axis]) {
+            if (!(std::abs(origin[axis]) <= halfSize[axis])) {
                 return false;
             }
             continue;
@@ -91,7 +92,7 @@ bool RayBox(const engine::Ray& ray, const glm::mat4& localToWorld, const glm::ve
         }
         leave = std::min(leave, far);
     }
-    if (enterAxis < 0 || enter > leave || enter < 0.0f || enter > maxDistance) {
+    if (enterAxis < 0 || enter > leave || enter < 0.0f || !(enter <= maxDistance)) {
         return false;
     }
     glm::vec3 localNormal(0.0f);

@@ -31,8 +31,8 @@ public:
 
     // The world-space axis-aligned box around the shape.
     virtual engine::Bounds GetBounds() const = 0;
-    // This collider alone, up to maxDistance along the ray. A ray starting inside the shape
-    // does not hit it.
+    // This collider alone, up to maxDistance along the ray; a miss leaves an empty hit. A ray
+    // starting inside the shape does not hit it.
     virtual bool Raycast(const engine::Ray& ray, RaycastHit& hit,
                          float maxDistance = std::numeric_limits<float>::infinity()) const = 0;
     // Whether the shape overlaps the box given by centre, half extents and rotation (touching counts).

@@ -91,9 +91,25 @@ bool Camera::Render() {
     return RenderPipeline::RenderCamera(*this, GetTargetTexture());
 }
 
+namespace {
+std::string& MainTag() {
+    static std::string tag(camera_texts::MainCameraTag);
+    return tag;
+}
+} // namespace
+
+const std::string& Camera::GetMainCameraTag() {
+    return MainTag();
+}
+
+void Camera::SetMainCameraTag(std::string tag) {
+    MainTag() = std::move(tag);
+}
+
 Camera* Camera::GetMain() {
+    const std::string& tag = MainTag();
     for (Camera* camera : Cameras()) {
-        if (camera->IsActiveAndEnabled() && camera->GetSceneObject().CompareTag(camera_texts::MainCameraTag))
+        if (camera->IsActiveAndEnabled() && camera->GetSceneObject().CompareTag(tag))
             return camera;
     }
     return nullptr;

@@ -72,6 +72,9 @@ public:
 
     // The first active, enabled camera tagged as the main camera, looked up at each call.
     static Camera* GetMain();
+    // The tag that marks the main camera (a setting; "MainCamera" unless content changes it).
+    static const std::string& GetMainCameraTag();
+    static void SetMainCameraTag(std::string tag);
     // Every camera that exists, in creation order; main thread only.
     static std::span<Camera* const> All();
     // The active, enabled cameras, in creation order.

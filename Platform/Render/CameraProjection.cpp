@@ -16,6 +16,11 @@ constexpr float kMinExtent = 1e-5f;
 // Depths closer to the camera plane than this divide as if they were this far in front.
 constexpr float kMinDepth = 1e-6f;
 
+// The value within [low, high]; a value that is not a number counts as low.
+float Bound(float value, float low, float high) {
+    return std::min(high, std::max(low, value));
+}
+
 float LiftMagnitude(float value, float floor) {
     if (std::fabs(value) >= floor)
         return value;
@@ -29,11 +34,13 @@ float CameraProjection::Aspect() const {
 }
 
 float CameraProjection::Near() const {
-    return orthographic ? nearClipPlane : std::max(nearClipPlane, kMinExtent);
+    if (orthographic)
+        return std::isnan(nearClipPlane) ? 0.0f : nearClipPlane;
+    return std::max(kMinExtent, nearClipPlane);
 }
 
 float CameraProjection::Far() const {
-    return std::max(farClipPlane, Near() + kMinExtent);
+    return std::max(Near() + kMinExtent, farClipPlane);
 }
 
 glm::vec2 CameraProjection::HalfExtentAt(float depth) const {
@@ -42,7 +49,7 @@ glm::vec2 CameraProjection::HalfExtentAt(float depth) const {
         const float size = LiftMagnitude(orthographicSize, kMinExtent);
         return {size * aspect, size};
     }
-    const float fov = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
+    const float fov = Bound(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
     const float tanHalf = std::tan(glm::radians(fov) * 0.5f);
     return {tanHalf * aspect * depth, tanHalf * depth};
 }
@@ -88,7 +95,7 @@ glm::mat4 CameraProjection::ProjectionMatrix() const {
         const glm::vec2 half = HalfExtentAt(0.0f);
         return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, Near(), Far());
     }
-    const float fov = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
+    const float fov = Bound(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
     return glm::perspectiveLH_NO(glm::radians(fov), Aspect(), Near(), Far());
 }
 

@@ -16,7 +16,8 @@ namespace render {
 // maps it to clip space with x, y and z in [-w, w]. Degenerate settings are lifted to the
 // nearest usable value (pixel sizes to 1, the field of view into [1e-5, 179] degrees, the
 // orthographic size to at least 1e-5, a perspective near plane to at least 1e-5, the far plane
-// beyond the near one), so every result is a number.
+// beyond the near one; a setting that is not a number counts as the lowest), so every result is
+// a number.
 struct CameraProjection {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

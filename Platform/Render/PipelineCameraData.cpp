@@ -21,8 +21,8 @@ bool PipelineCameraData::RemoveFromStack(const Camera* camera) {
     return true;
 }
 
-ScriptableRenderer* PipelineCameraData::GetRenderer() const {
-    return renderer ? renderer.get() : RenderPipeline::GetDefaultRenderer().get();
+std::shared_ptr<ScriptableRenderer> PipelineCameraData::GetRenderer() const {
+    return renderer ? renderer : RenderPipeline::GetDefaultRenderer();
 }
 
 PipelineCameraData* PipelineCameraData::Of(const Camera& camera) {

@@ -30,8 +30,9 @@ public:
     // Removing a camera that is not in the stack changes nothing; returns whether it was there.
     bool RemoveFromStack(const Camera* camera);
 
-    // This camera's renderer, else the pipeline's default one (which may be none).
-    ScriptableRenderer* GetRenderer() const;
+    // This camera's renderer, else the pipeline's default one (which may be none); a share, so a
+    // render keeps it while its passes may destroy the camera.
+    std::shared_ptr<ScriptableRenderer> GetRenderer() const;
     void SetRenderer(std::shared_ptr<ScriptableRenderer> value) { renderer = std::move(value); }
 
     // The data on the camera's object, or none.

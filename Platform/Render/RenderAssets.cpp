@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace render {
 namespace {
@@ -34,14 +36,22 @@ const json* Member(const json& object, const char* key) {
 }
 
 float Number(const json& value, std::string_view key) {
-    if (!value.is_number()) {
+    // A number beyond a float's range has no float to become.
+    if (!value.is_number() || std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) {
         Fail(key);
     }
     return value.get<float>();
 }
 
 int Integer(const json& value, std::string_view key, int low, int high) {
-    if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high) {
+    // Unsigned numbers are compared as such: one beyond the signed range must not wrap into it.
+    const auto within = [low, high](auto number) {
+        return std::cmp_greater_equal(number, low) && std::cmp_less_equal(number, high);
+    };
+    const bool inRange = value.is_number_unsigned()  ? within(value.get<unsigned long long>())
+                         : value.is_number_integer() ? within(value.get<long long>())
+                                                     : false;
+    if (!inRange) {
         Fail(key);
     }
     return value.get<int>();

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct PipelineState {
     std::vector<Listener> listeners;
     int nextListenerId = 1;
     const Camera* rendering = nullptr;
+    // Kept apart: a listener may destroy the rendering camera at once.
+    std::string renderingName;
     std::vector<Draw> draws;
     std::vector<Camera*> order;
 };
@@ -119,33 +122,46 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     if (state.rendering) {
         engine::LogSink::Write(engine::LogType::Error,
                                fmt::format(fmt::runtime(camera_texts::RecursiveRender),
-                                           camera.GetSceneObject().GetName(),
-                                           state.rendering->GetSceneObject().GetName()));
+                                           camera.GetSceneObject().GetName(), state.renderingName));
         return false;
     }
+    // Listeners, features and passes may destroy the camera (and with it its renderer) at once;
+    // what follows each of them checks that it is still there.
+    const engine::Ref<Camera> alive(&camera);
     state.rendering = &camera;
+    state.renderingName = camera.GetSceneObject().GetName();
+    // Ends the render however it ends, a native listener's exception included.
+    struct Finish {
+        decltype(state)& rendering;
+        ~Finish() { rendering.rendering = nullptr; }
+    } finish{state};
     if (HasListeners())
         Fire(true, camera);
+    if (!alive) {
+        return false;
+    }
     const PipelineCameraData* data = PipelineCameraData::Of(camera);
-    ScriptableRenderer* renderer = data ? data->GetRenderer() : state.defaultRenderer.get();
+    const std::shared_ptr<ScriptableRenderer> renderer = data ? data->GetRenderer() : state.defaultRenderer;
     if (renderer)
         renderer->SetupPasses(camera);
+    if (!alive) {
+        return false;
+    }
     std::vector<Draw>& draws = state.draws;
     BuildDrawList(camera.GetCullingMask(), draws);
     const RenderingData rendering{camera, target, draws, state.shadowDistance,
                                   data && data->GetRenderPostProcessing()};
+    // Taken before the passes run: a pass may destroy renderers the draw list points at.
     const bool recording = RenderRecorder::IsRecording();
-    std::vector<std::string> passes;
+    RenderRecord record;
+    if (recording)
+        record = Record(camera, target, draws, rendering.shadowDistance);
     if (renderer)
-        renderer->ExecutePasses(rendering, recording ? &passes : nullptr);
-    if (recording) {
-        RenderRecord record = Record(camera, target, draws, rendering.shadowDistance);
-        record.passes = std::move(passes);
+        renderer->ExecutePasses(rendering, recording ? &record.passes : nullptr);
+    if (recording)
         RenderRecorder::Add(std::move(record));
-    }
-    state.rendering = nullptr;
-    if (HasListeners())
-        Fire(false, camera);
+    if (alive && HasListeners())
+        Fire(false, *alive);
     return true;
 }
 

@@ -31,7 +31,8 @@ public:
     static int AddEndCameraRendering(CameraEvent listener);
     static void RemoveCameraRendering(int id);
 
-    // One camera into a target (none for the screen). Refused (false, logged) while a render runs.
+    // One camera into a target (none for the screen). Refused (false, logged) while a render runs,
+    // its begin and end events included.
     static bool RenderCamera(Camera& camera, RenderTexture* target);
     // The frame's render phase: every active, enabled base camera by depth, then creation order,
     // each followed by the live, active, enabled overlay cameras of its stack, into its target.

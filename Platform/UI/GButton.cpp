@@ -17,12 +17,15 @@ bool GButton::RemoveClickListener(ListenerId id) {
 }
 
 void GButton::FireClick() {
-    const auto keepAlive = weak_from_this().lock();
     EventContext context;
     context.type = texts::EventClick;
     context.initiator = this;
-    for (GObject* object = this; object && !context.propagationStopped; object = object->GetParent())
+    // Each object is held while its listeners run and its parent is read: a listener may drop it.
+    for (auto object = weak_from_this().lock(); object && !context.propagationStopped;) {
         object->DispatchEvent(context);
+        GComponent* parent = object->GetParent();
+        object = parent ? parent->weak_from_this().lock() : nullptr;
+    }
 }
 
 } // namespace ui

@@ -16,8 +16,11 @@ namespace ui {
 // listens to the host's touch events while enabled (from its creation on) and sends events of its own.
 class Gesture : public engine::Object, public EventDispatcher, public std::enable_shared_from_this<Gesture> {
 public:
-    // A new gesture of type G on the host, enabled.
+    // A new gesture of type G on the host, enabled; null when the host is disposed (it would not
+    // keep the gesture).
     template <class G, class... A> static G* Create(GObject& host, A&&... args) {
+        if (host.IsDisposed())
+            return nullptr;
         auto gesture = std::make_shared<G>(host, std::forward<A>(args)...);
         G* created = gesture.get();
         host.Attach(gesture);

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -25,6 +26,11 @@ std::vector<std::shared_ptr<GObject>> ChainOf(GObject* initiator) {
             chain.push_back(std::move(held));
     }
     return chain;
+}
+
+// A report without a real position (the input gave NaN or infinity) tells nothing about the finger.
+bool IsFinite(glm::vec2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
 } // namespace
@@ -94,10 +100,11 @@ void Stage::UpdateMouse() {
 
 void Stage::UpdateWheel() {
     const float scroll = engine::Input::GetMouseScrollDelta().y;
-    if (scroll == 0.0f)
+    const glm::vec2 position = ScreenToStage(engine::Input::GetMousePosition());
+    if (scroll == 0.0f || !std::isfinite(scroll) || !IsFinite(position))
         return;
     InputEvent input;
-    input.position = ScreenToStage(engine::Input::GetMousePosition());
+    input.position = position;
     input.touchId = kMouseTouchId;
     input.mouseWheelDelta = -scroll;
     GObject* hit = HitTest(input.position);
@@ -121,6 +128,9 @@ void Stage::Track(TouchState& touch, glm::vec2 position) {
 }
 
 void Stage::Begin(int id, glm::vec2 position) {
+    // Not down yet: a later report begins it.
+    if (!IsFinite(position))
+        return;
     TouchState touch;
     touch.id = id;
     touch.beginPosition = position;
@@ -133,7 +143,7 @@ void Stage::Begin(int id, glm::vec2 position) {
 
 void Stage::Move(int id, glm::vec2 position) {
     TouchState* touch = Find(id);
-    if (!touch || touch->position == position)
+    if (!touch || touch->position == position || !IsFinite(position))
         return;
     Track(*touch, position);
     touch->moved = true;
@@ -156,11 +166,11 @@ void Stage::End(int id, glm::vec2 position) {
     TouchState* found = Find(id);
     if (!found)
         return;
-    Track(*found, position);
+    Track(*found, IsFinite(position) ? position : found->position);
     const TouchState touch = *found;
     const auto target = touch.target.lock();
     const auto under = touchTarget.lock();
-    InputEvent input{position, id, 0.0f};
+    InputEvent input{touch.position, id, 0.0f};
 
     EventContext context;
     context.type = texts::EventTouchEnd;

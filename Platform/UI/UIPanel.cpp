@@ -2,9 +2,6 @@
 
 #include "Platform/UI/Stage.h"
 #include "Platform/UI/UIPackage.h"
-#include "Platform/UI/UITexts.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ui {
 
@@ -23,16 +20,6 @@ void UIPanel::CreateUI() {
 GComponent* UIPanel::GetUI() {
     CreateUI();
     return ui.get();
-}
-
-void UIPanel::Deserialize(const nlohmann::json& fields) {
-    packageName = fields.value(std::string(texts::FieldPackageName), packageName);
-    componentName = fields.value(std::string(texts::FieldComponentName), componentName);
-}
-
-void UIPanel::Serialize(nlohmann::json& fields) const {
-    fields[std::string(texts::FieldPackageName)] = packageName;
-    fields[std::string(texts::FieldComponentName)] = componentName;
 }
 
 void UIPanel::OnEnable() {

@@ -10,7 +10,7 @@ namespace ui {
 
 // A scene component that shows a package component on the stage: its container holds the component
 // made from packageName/componentName. The container is on the stage while the panel is enabled and
-// is disposed with the panel. Template fields: "packageName", "componentName".
+// is disposed with the panel. Its template fields are declared where it is registered.
 class UIPanel : public engine::Component {
 public:
     UIPanel();
@@ -25,9 +25,6 @@ public:
     // The component shown, made on first use; null when it cannot be made.
     GComponent* GetUI();
     GComponent& GetContainer() const { return *container; }
-
-    void Deserialize(const nlohmann::json& fields) override;
-    void Serialize(nlohmann::json& fields) const override;
 
 protected:
     void OnEnable() override;

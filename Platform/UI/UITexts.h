@@ -92,7 +92,8 @@ inline constexpr std::string_view LuaWindow = "Window";
 inline constexpr std::string_view LuaImage = "GImage";
 inline constexpr std::string_view LuaPanel = "UIPanel";
 
-// Template fields of the scene panel.
+// Template type and fields of the scene panel.
+inline constexpr std::string_view ComponentPanel = "UIPanel";
 inline constexpr std::string_view FieldPackageName = "packageName";
 inline constexpr std::string_view FieldComponentName = "componentName";
 

@@ -24,6 +24,7 @@
 #include "Scripts/Framework/Sound/SoundLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
+#include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerLua.h"
 #include "Scripts/LuaHost/Extensions/ExtensionsLua.h"
@@ -81,6 +82,9 @@ void RegisterClientBindings() {
              BindVideoImage,
              BindGameLaunch,
              BindPatchManager,
+             BindGPUSkinningPlayer,
+             BindGPUSkinningPlayerComponent,
+             BindGPUSkinningPlayerComponentExtension,
          }) {
         LuaManager::AddBinder(binder);
     }

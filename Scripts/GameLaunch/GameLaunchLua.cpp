@@ -3,6 +3,16 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
 
+namespace {
+
+constexpr const char* kNeedCheckResUpdateDoc =
+    "True in the host play mode: only then do the scripts run the content update.";
+constexpr const char* kRestartGameDoc =
+    "Restarts the scripts on the current content one frame later (after UpdateComplete).";
+constexpr const char* kShowLoginVideoDoc = "Shows or hides the login visuals and the login video.";
+
+} // namespace
+
 // The server list reaches the scripts as an array of ServerURL values.
 template <> struct lua::Value<std::vector<ServerURL>> {
     static int Score(lua_State* L, int idx) { return lua_istable(L, idx) ? 1 : -1; }
@@ -41,6 +51,9 @@ void BindGameLaunch(lua::Environment& environment) {
         .Property("InnerBtn", &G::InnerBtn)
         .Property("ServerURLs", &G::ServerURLs)
         .Property("NeedCheckResUpdate", &G::NeedCheckResUpdate)
+        .Doc(kNeedCheckResUpdateDoc)
         .Method("RestartGame", &G::RestartGame)
-        .Method("ShowLoginVideo", &G::ShowLoginVideo);
+        .Doc(kRestartGameDoc)
+        .Method("ShowLoginVideo", &G::ShowLoginVideo)
+        .Doc(kShowLoginVideoDoc, {"show"});
 }

@@ -14,6 +14,8 @@ inline constexpr std::string_view kLoaderSearchText = ".";
 inline constexpr std::string_view kLocationSeparator = "/";
 // The missing-script prefix, then the location.
 inline constexpr std::string_view kMissingScript = "LuaManager: no script at {0}";
+// In require's error when no bundle holds the module. Placeholder: the location tried.
+inline constexpr std::string_view kNotInBundles = "no script in the bundles at the location {0}";
 
 // Placeholder: the module name as a quoted Lua string.
 inline constexpr std::string_view kLoadTemplate = "require({0})";

@@ -57,7 +57,13 @@ void LuaManager::InitLuaEnv() {
     luaEnv = std::make_unique<lua::Environment>();
     hasGameStart = false;
     luaEnv->AllowBinaryChunks(LuaBytes());
-    luaEnv->AddLoader([](std::string& name) { return CustomLoader(name); });
+    luaEnv->AddLoader([](std::string& name) { return CustomLoader(name); },
+                      [](const std::string& path) {
+                          return fmt::format(fmt::runtime(texts::kNotInBundles), LocationOf(path));
+                      });
+    // Modules come from the bundles only: a script missing there must fail on a developer's
+    // machine as it would for players, and nothing outside the bundles runs.
+    luaEnv->RemoveFileSearchers();
     luaEnv->AddBuiltin(lua::moduletext::kSprotoCoreModule, luaopen_sproto_core);
     lua::AddLpeg(*luaEnv);
     luaEnv->AddBuiltin(lua::moduletext::kCryptModule, luaopen_crypt);
@@ -167,15 +173,17 @@ std::string LuaManager::Quoted(std::string_view name) {
     return quoted;
 }
 
-std::optional<std::string> LuaManager::CustomLoader(std::string& filepath) {
-    filepath =
-        ReplaceAll(std::move(filepath), texts::kLoaderSearchText, game_utility_texts::kEnginePathSeparator);
-
+std::string LuaManager::LocationOf(const std::string& filepath) {
     const std::filesystem::path path(filepath);
     const std::string fileName = path.stem().string();
     const std::string folder = path.parent_path().filename().string();
-    const std::string location =
-        folder.empty() ? fileName : folder + std::string(texts::kLocationSeparator) + fileName;
+    return folder.empty() ? fileName : folder + std::string(texts::kLocationSeparator) + fileName;
+}
+
+std::optional<std::string> LuaManager::CustomLoader(std::string& filepath) {
+    filepath =
+        ReplaceAll(std::move(filepath), texts::kLoaderSearchText, game_utility_texts::kEnginePathSeparator);
+    const std::string location = LocationOf(filepath);
 
     std::optional<std::string> bytes;
     if (assets::ResourcePackage* package = assets::AssetSystem::GetDefaultPackage()) {

@@ -42,6 +42,8 @@ public:
     // The environment's script loader: rewrites the module name to a path and loads the text
     // asset at its folder/file location; none (and an error line) when there is none.
     static std::optional<std::string> CustomLoader(std::string& filepath);
+    // The asset location of a rewritten module path: its last folder name and its file name.
+    static std::string LocationOf(const std::string& filepath);
     lua::Environment* GetLuaEnv() const { return luaEnv.get(); }
     bool GetHasGameStart() const { return hasGameStart; }
     void SetHasGameStart(bool value) { hasGameStart = value; }

@@ -16,71 +16,59 @@ function Animator.StringToHash(arg1) end
 ---@return boolean
 function Animator:HasState(arg1, arg2) end
 
----@param arg1 Animator
----@param arg2 string
-function Animator:Play(arg1, arg2) end
+---@param arg1 string
+function Animator:Play(arg1) end
 
----@param arg1 Animator
----@param arg2 string
----@param arg3 integer
-function Animator:Play(arg1, arg2, arg3) end
-
----@param arg1 Animator
----@param arg2 string
----@param arg3 integer
----@param arg4 number
-function Animator:Play(arg1, arg2, arg3, arg4) end
-
----@param arg1 Animator
+---@param arg1 string
 ---@param arg2 integer
 function Animator:Play(arg1, arg2) end
 
----@param arg1 Animator
+---@param arg1 string
 ---@param arg2 integer
----@param arg3 integer
+---@param arg3 number
 function Animator:Play(arg1, arg2, arg3) end
 
----@param arg1 Animator
+---@param arg1 integer
+function Animator:Play(arg1) end
+
+---@param arg1 integer
 ---@param arg2 integer
+function Animator:Play(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+function Animator:Play(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 number
+function Animator:CrossFade(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3 integer
+function Animator:CrossFade(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 number
 ---@param arg3 integer
 ---@param arg4 number
-function Animator:Play(arg1, arg2, arg3, arg4) end
-
----@param arg1 Animator
----@param arg2 string
----@param arg3 number
-function Animator:CrossFade(arg1, arg2, arg3) end
-
----@param arg1 Animator
----@param arg2 string
----@param arg3 number
----@param arg4 integer
 function Animator:CrossFade(arg1, arg2, arg3, arg4) end
 
----@param arg1 Animator
----@param arg2 string
----@param arg3 number
----@param arg4 integer
----@param arg5 number
-function Animator:CrossFade(arg1, arg2, arg3, arg4, arg5) end
+---@param arg1 integer
+---@param arg2 number
+function Animator:CrossFade(arg1, arg2) end
 
----@param arg1 Animator
----@param arg2 integer
----@param arg3 number
+---@param arg1 integer
+---@param arg2 number
+---@param arg3 integer
 function Animator:CrossFade(arg1, arg2, arg3) end
 
----@param arg1 Animator
----@param arg2 integer
----@param arg3 number
----@param arg4 integer
+---@param arg1 integer
+---@param arg2 number
+---@param arg3 integer
+---@param arg4 number
 function Animator:CrossFade(arg1, arg2, arg3, arg4) end
-
----@param arg1 Animator
----@param arg2 integer
----@param arg3 number
----@param arg4 integer
----@param arg5 number
-function Animator:CrossFade(arg1, arg2, arg3, arg4, arg5) end
 
 ---@param arg1 integer
 ---@return boolean
@@ -97,8 +85,7 @@ function Animator:GetNextAnimatorStateInfo(arg1) end
 ---@param arg1 number
 function Animator:Update(arg1) end
 
----@param arg1 Animator?
----@param arg2 string
+---@param arg1 string
 ---@return number
-function Animator:GetAnimTime(arg1, arg2) end
+function Animator:GetAnimTime(arg1) end
 

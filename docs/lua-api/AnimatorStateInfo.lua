@@ -2,17 +2,16 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class AnimatorStateInfo
----@field fullPathHash integer
----@field shortNameHash integer
----@field normalizedTime number
----@field length number
----@field speed number
----@field loop boolean
+---@field fullPathHash integer Default: 0.
+---@field shortNameHash integer Default: 0.
+---@field normalizedTime number Default: 0.
+---@field length number Default: 0.
+---@field speed number Default: 1.
+---@field loop boolean Default: false.
 local AnimatorStateInfo = {}
 Native.AnimatorStateInfo = AnimatorStateInfo
 
----@param arg1 AnimatorStateInfo
----@param arg2 string
+---@param arg1 string
 ---@return boolean
-function AnimatorStateInfo:IsName(arg1, arg2) end
+function AnimatorStateInfo:IsName(arg1) end
 

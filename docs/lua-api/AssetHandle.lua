@@ -12,6 +12,5 @@
 local AssetHandle = {}
 Native.AssetHandle = AssetHandle
 
----@param arg1 AssetHandle
-function AssetHandle:Release(arg1) end
+function AssetHandle:Release() end
 

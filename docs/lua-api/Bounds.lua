@@ -2,9 +2,9 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Bounds
----@field center Vector3
----@field extents Vector3
----@field size Vector3
+---@field center Vector3 Default: (0, 0, 0).
+---@field extents Vector3 Default: (0, 0, 0).
+---@field size Vector3 Default: (0, 0, 0).
 ---@field min Vector3
 ---@field max Vector3
 ---@overload fun(): Bounds
@@ -33,8 +33,7 @@ function Bounds:Contains(arg1) end
 ---@return boolean
 function Bounds:Intersects(arg1) end
 
----@param arg1 Bounds
----@param arg2 Ray
+---@param arg1 Ray
 ---@return number?
-function Bounds:IntersectRay(arg1, arg2) end
+function Bounds:IntersectRay(arg1) end
 

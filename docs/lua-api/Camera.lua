@@ -33,7 +33,6 @@ function Camera:WorldToScreenPoint(arg1) end
 ---@return boolean
 function Camera:Render() end
 
----@param arg1 Camera
 ---@return PipelineCameraData?
-function Camera:GetPipelineCameraData(arg1) end
+function Camera:GetPipelineCameraData() end
 

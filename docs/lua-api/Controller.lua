@@ -8,15 +8,13 @@
 local Controller = {}
 Native.Controller = Controller
 
----@param arg1 Controller
----@param arg2 string
----@param arg3 function
+---@param arg1 string
+---@param arg2 function
 ---@return integer
-function Controller:AddEventListener(arg1, arg2, arg3) end
+function Controller:AddEventListener(arg1, arg2) end
 
----@param arg1 Controller
----@param arg2 string
----@param arg3 integer
+---@param arg1 string
+---@param arg2 integer
 ---@return boolean
-function Controller:RemoveEventListener(arg1, arg2, arg3) end
+function Controller:RemoveEventListener(arg1, arg2) end
 

@@ -9,7 +9,6 @@ Native.EngineObject = EngineObject
 ---@param arg1 EngineObject
 function EngineObject.Destroy(arg1) end
 
----@param arg1 EngineObject?
 ---@return boolean
-function EngineObject:IsNull(arg1) end
+function EngineObject:IsNull() end
 

@@ -6,10 +6,9 @@
 local GButton = {}
 Native.GButton = GButton
 
----@param arg1 GButton
----@param arg2 function
+---@param arg1 function
 ---@return integer
-function GButton:AddClickListener(arg1, arg2) end
+function GButton:AddClickListener(arg1) end
 
 ---@param arg1 integer
 ---@return boolean

@@ -9,13 +9,11 @@
 local GList = {}
 Native.GList = GList
 
----@param arg1 GList
----@param arg2 function?
-function GList:SetItemProvider(arg1, arg2) end
+---@param arg1 function?
+function GList:SetItemProvider(arg1) end
 
----@param arg1 GList
----@param arg2 function?
-function GList:SetItemRenderer(arg1, arg2) end
+---@param arg1 function?
+function GList:SetItemRenderer(arg1) end
 
 ---@param arg1 integer
 ---@return GObject?

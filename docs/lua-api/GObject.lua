@@ -13,32 +13,26 @@
 local GObject = {}
 Native.GObject = GObject
 
----@param arg1 GObject
----@param arg2 string
----@param arg3 function
+---@param arg1 string
+---@param arg2 function
 ---@return integer
-function GObject:AddEventListener(arg1, arg2, arg3) end
+function GObject:AddEventListener(arg1, arg2) end
 
----@param arg1 GObject
----@param arg2 string
----@param arg3 integer
+---@param arg1 string
+---@param arg2 integer
 ---@return boolean
-function GObject:RemoveEventListener(arg1, arg2, arg3) end
+function GObject:RemoveEventListener(arg1, arg2) end
 
----@param arg1 GObject
-function GObject:MakeFullSafeArea(arg1) end
+function GObject:MakeFullSafeArea() end
 
----@param arg1 GObject
 ---@return GComponent?
-function GObject:GetListContainerInParent(arg1) end
+function GObject:GetListContainerInParent() end
 
----@param arg1 GObject
----@param arg2 Vector2
+---@param arg1 Vector2
 ---@return Vector2
-function GObject:GlobalToLocalByV2(arg1, arg2) end
+function GObject:GlobalToLocalByV2(arg1) end
 
----@param arg1 GObject
----@param arg2 Vector3
+---@param arg1 Vector3
 ---@return Vector2
-function GObject:GlobalToLocalByV3(arg1, arg2) end
+function GObject:GlobalToLocalByV3(arg1) end
 

@@ -11,12 +11,14 @@
 ---@field AccountHistory boolean
 ---@field InnerBtn boolean
 ---@field ServerURLs any?
----@field NeedCheckResUpdate boolean
+---@field NeedCheckResUpdate boolean True in the host play mode: only then do the scripts run the content update.
 local GameLaunch = {}
 Native.GameLaunch = GameLaunch
 
+--- Restarts the scripts on the current content one frame later (after UpdateComplete).
 function GameLaunch:RestartGame() end
 
----@param arg1 boolean
-function GameLaunch:ShowLoginVideo(arg1) end
+--- Shows or hides the login visuals and the login video.
+---@param show boolean
+function GameLaunch:ShowLoginVideo(show) end
 

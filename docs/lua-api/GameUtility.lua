@@ -12,10 +12,11 @@ Native.GameUtility = GameUtility
 ---@return boolean
 function GameUtility.SafeWriteAllBytes(arg1, arg2) end
 
----@param arg1 string
----@param arg2 string
+--- Writes a text file in UTF-8; false, with an error line, when it cannot.
+---@param outFile string
+---@param text string
 ---@return boolean
-function GameUtility.SafeWriteAllText(arg1, arg2) end
+function GameUtility.SafeWriteAllText(outFile, text) end
 
 ---@param arg1 string
 ---@param arg2 string[]
@@ -26,9 +27,10 @@ function GameUtility.SafeWriteAllLines(arg1, arg2) end
 ---@return string?
 function GameUtility.SafeReadAllBytes(arg1) end
 
----@param arg1 string
+--- The text of a file, or nil when it is missing.
+---@param inFile string
 ---@return string?
-function GameUtility.SafeReadAllText(arg1) end
+function GameUtility.SafeReadAllText(inFile) end
 
 ---@param arg1 string
 ---@return string[]?
@@ -111,6 +113,17 @@ function GameUtility.FormatToSysFilePath(arg1) end
 ---@return string?
 function GameUtility.FullPathToAssetPath(arg1) end
 
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@return Texture2D?
+function GameUtility.LoadTextureByPath(arg1, arg2, arg3) end
+
+---@param arg1 Texture2D?
+---@return Texture2D?
+function GameUtility.GaussianBlur(arg1) end
+
+--- The resource version of the content in use (the package manifest's).
 ---@return string
 function GameUtility.GetResVersion() end
 

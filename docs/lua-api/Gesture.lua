@@ -7,17 +7,15 @@
 local Gesture = {}
 Native.Gesture = Gesture
 
----@param arg1 Gesture
----@param arg2 string
----@param arg3 function
+---@param arg1 string
+---@param arg2 function
 ---@return integer
-function Gesture:AddEventListener(arg1, arg2, arg3) end
+function Gesture:AddEventListener(arg1, arg2) end
 
----@param arg1 Gesture
----@param arg2 string
----@param arg3 integer
+---@param arg1 string
+---@param arg2 integer
 ---@return boolean
-function Gesture:RemoveEventListener(arg1, arg2, arg3) end
+function Gesture:RemoveEventListener(arg1, arg2) end
 
 function Gesture:Dispose() end
 

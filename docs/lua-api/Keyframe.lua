@@ -2,10 +2,10 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Keyframe
----@field time number
----@field value number
----@field inTangent number
----@field outTangent number
+---@field time number Default: 0.
+---@field value number Default: 0.
+---@field inTangent number Default: 0.
+---@field outTangent number Default: 0.
 ---@overload fun(): Keyframe
 local Keyframe = {}
 Native.Keyframe = Keyframe

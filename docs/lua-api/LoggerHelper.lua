@@ -6,7 +6,8 @@
 local LoggerHelper = {}
 Native.LoggerHelper = LoggerHelper
 
----@param arg1 integer
----@param arg2 string
-function LoggerHelper:LogToMainThread(arg1, arg2) end
+--- Queues a line for the platform log; written in call order one frame later (and at exit).
+---@param type integer
+---@param msg string
+function LoggerHelper:LogToMainThread(type, msg) end
 

@@ -6,36 +6,43 @@
 local LuaMessenger = {}
 Native.LuaMessenger = LuaMessenger
 
----@param arg1 string
----@param arg2 function
+--- A listener of the name's declared type that calls the function.
+---@param eventType string
+---@param func function
 ---@return CallbackObject?
-function LuaMessenger.CreateDelegate(arg1, arg2) end
+function LuaMessenger.CreateDelegate(eventType, func) end
 
----@param arg1 string
----@param arg2 CallbackObject?
-function LuaMessenger.AddListener(arg1, arg2) end
+--- Adds a listener; it runs after those already there.
+---@param eventType string
+---@param handler CallbackObject?
+function LuaMessenger.AddListener(eventType, handler) end
 
----@param arg1 string
----@param arg2 CallbackObject?
-function LuaMessenger.RemoveListener(arg1, arg2) end
+--- Removes a listener that AddListener was given (the same object).
+---@param eventType string
+---@param handler CallbackObject?
+function LuaMessenger.RemoveListener(eventType, handler) end
 
----@param arg1 string
+--- Calls the name's listeners with the arguments, converted to their parameter types.
+---@param eventType string
+---@param arg1 any
+function LuaMessenger.Broadcast(eventType, arg1) end
+
+--- Calls the name's listeners with the arguments, converted to their parameter types.
+---@param eventType string
+---@param arg1 any
 ---@param arg2 any
-function LuaMessenger.Broadcast(arg1, arg2) end
+function LuaMessenger.Broadcast(eventType, arg1, arg2) end
 
----@param arg1 string
+--- Calls the name's listeners with the arguments, converted to their parameter types.
+---@param eventType string
+---@param arg1 any
 ---@param arg2 any
 ---@param arg3 any
-function LuaMessenger.Broadcast(arg1, arg2, arg3) end
+function LuaMessenger.Broadcast(eventType, arg1, arg2, arg3) end
 
----@param arg1 string
----@param arg2 any
----@param arg3 any
----@param arg4 any
-function LuaMessenger.Broadcast(arg1, arg2, arg3, arg4) end
-
----@param arg1 Type
----@param arg2 any
+--- A value converted for a parameter of the type.
+---@param type Type
+---@param valueObj any
 ---@return any
-function LuaMessenger.CastType(arg1, arg2) end
+function LuaMessenger.CastType(type, valueObj) end
 

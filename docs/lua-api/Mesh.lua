@@ -12,22 +12,19 @@
 local Mesh = {}
 Native.Mesh = Mesh
 
----@param arg1 Mesh
----@param arg2 integer[]
+---@param arg1 integer[]
 ---@return boolean
-function Mesh:SetTriangles(arg1, arg2) end
+function Mesh:SetTriangles(arg1) end
 
----@param arg1 Mesh
----@param arg2 integer
----@param arg3 any
+---@param arg1 integer
+---@param arg2 any
 ---@return boolean
-function Mesh:SetUVs(arg1, arg2, arg3) end
+function Mesh:SetUVs(arg1, arg2) end
 
----@param arg1 Mesh
----@param arg2 integer
----@param arg3 any
+---@param arg1 integer
+---@param arg2 any
 ---@return boolean
-function Mesh:SetUVs(arg1, arg2, arg3) end
+function Mesh:SetUVs(arg1, arg2) end
 
 ---@param arg1 integer
 ---@return any

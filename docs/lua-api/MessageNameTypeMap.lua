@@ -6,20 +6,20 @@
 local MessageNameTypeMap = {}
 Native.MessageNameTypeMap = MessageNameTypeMap
 
----@param arg1 MessageNameTypeMap
----@param arg2 string
----@param arg3 Type
-function MessageNameTypeMap:Add(arg1, arg2, arg3) end
+--- Declares the listener type of a new message name.
+---@param eventType string
+---@param type Type
+function MessageNameTypeMap:Add(eventType, type) end
 
----@param arg1 MessageNameTypeMap
----@param arg2 string
----@param arg3 Type
-function MessageNameTypeMap:set_Item(arg1, arg2, arg3) end
+--- Declares the listener type of a message name (Type.Callback of its parameter types).
+---@param eventType string
+---@param type Type
+function MessageNameTypeMap:set_Item(eventType, type) end
 
----@param arg1 MessageNameTypeMap
----@param arg2 string
+--- The listener type declared for a message name, or nil.
+---@param eventType string
 ---@return Type?
-function MessageNameTypeMap:get_Item(arg1, arg2) end
+function MessageNameTypeMap:get_Item(eventType) end
 
 ---@param arg1 string
 ---@return boolean

@@ -1,6 +1,22 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
+---@class Native.Types
+---@field Boolean Type
+---@field Byte Type
+---@field Char Type
+---@field Double Type
+---@field Int16 Type
+---@field Int32 Type
+---@field Int64 Type
+---@field Object Type
+---@field SByte Type
+---@field Single Type
+---@field String Type
+---@field UInt16 Type
+---@field UInt32 Type
+---@field UInt64 Type
+
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field AnimEventListener AnimEventListener
@@ -38,6 +54,14 @@
 ---@field GImage GImage
 ---@field GList GList
 ---@field GObject GObject
+---@field GPUSKinningCullingMode GPUSKinningCullingMode
+---@field GPUSkinningAnimation GPUSkinningAnimation
+---@field GPUSkinningClip GPUSkinningClip
+---@field GPUSkinningPlayer GPUSkinningPlayer
+---@field GPUSkinningPlayerComponent GPUSkinningPlayerComponent
+---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
+---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
+---@field GPUSkinningWrapMode GPUSkinningWrapMode
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
@@ -123,4 +147,6 @@
 ---@field VornikSDK VornikSDK
 ---@field Wait Wait
 ---@field Window Window
+---@field Types Native.Types The type objects of the primitive types, for Type.Callback.
+---@field typeof fun(class: table): Type The type object of a registered class table.
 Native = {}

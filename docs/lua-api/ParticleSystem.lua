@@ -10,27 +10,23 @@
 local ParticleSystem = {}
 Native.ParticleSystem = ParticleSystem
 
----@param arg1 ParticleSystem
-function ParticleSystem:Play(arg1) end
+function ParticleSystem:Play() end
 
 ---@param arg1 boolean
 function ParticleSystem:Play(arg1) end
 
----@param arg1 ParticleSystem
-function ParticleSystem:Stop(arg1) end
+function ParticleSystem:Stop() end
 
 ---@param arg1 boolean
 function ParticleSystem:Stop(arg1) end
 
----@param arg1 ParticleSystem
-function ParticleSystem:Clear(arg1) end
+function ParticleSystem:Clear() end
 
 ---@param arg1 boolean
 function ParticleSystem:Clear(arg1) end
 
----@param arg1 ParticleSystem
 ---@return boolean
-function ParticleSystem:IsAlive(arg1) end
+function ParticleSystem:IsAlive() end
 
 ---@param arg1 boolean
 ---@return boolean

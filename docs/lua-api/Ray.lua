@@ -2,8 +2,8 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Ray
----@field origin Vector3
----@field direction Vector3
+---@field origin Vector3 Default: (0, 0, 0).
+---@field direction Vector3 Default: (0, 0, 1).
 ---@overload fun(): Ray
 ---@overload fun(arg1: Vector3, arg2: Vector3): Ray
 local Ray = {}

@@ -4,9 +4,9 @@
 ---@class RaycastHit
 ---@field collider Collider?
 ---@field transform Transform?
----@field point Vector3
----@field normal Vector3
----@field distance number
+---@field point Vector3 Default: (0, 0, 0).
+---@field normal Vector3 Default: (0, 0, 0).
+---@field distance number Default: 0.
 local RaycastHit = {}
 Native.RaycastHit = RaycastHit
 

@@ -2,10 +2,10 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class Rect
----@field x number
----@field y number
----@field width number
----@field height number
+---@field x number Default: 0.
+---@field y number Default: 0.
+---@field width number Default: 0.
+---@field height number Default: 0.
 ---@field xMin number
 ---@field xMax number
 ---@field yMin number

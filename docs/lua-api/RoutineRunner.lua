@@ -5,8 +5,7 @@
 local RoutineRunner = {}
 Native.RoutineRunner = RoutineRunner
 
----@param arg1 RoutineRunner
----@param arg2 any
----@param arg3 function
-function RoutineRunner:YieldAndCallback(arg1, arg2, arg3) end
+---@param arg1 any
+---@param arg2 function
+function RoutineRunner:YieldAndCallback(arg1, arg2) end
 

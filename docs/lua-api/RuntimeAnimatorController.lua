@@ -6,8 +6,7 @@
 local RuntimeAnimatorController = {}
 Native.RuntimeAnimatorController = RuntimeAnimatorController
 
----@param arg1 RuntimeAnimatorController
----@param arg2 string
+---@param arg1 string
 ---@return number
-function RuntimeAnimatorController:GetClipLength(arg1, arg2) end
+function RuntimeAnimatorController:GetClipLength(arg1) end
 

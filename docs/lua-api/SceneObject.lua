@@ -25,22 +25,18 @@ function SceneObject.FindWithTag(arg1) end
 ---@return boolean
 function SceneObject:CompareTag(arg1) end
 
----@param arg1 SceneObject
----@param arg2 Type
+---@param arg1 Type
 ---@return Component?
-function SceneObject:GetComponent(arg1, arg2) end
+function SceneObject:GetComponent(arg1) end
 
----@param arg1 SceneObject
----@param arg2 Type
+---@param arg1 Type
 ---@return Component?
-function SceneObject:AddComponent(arg1, arg2) end
+function SceneObject:AddComponent(arg1) end
 
----@param arg1 SceneObject
----@param arg2 integer
-function SceneObject:SetLayer(arg1, arg2) end
+---@param arg1 integer
+function SceneObject:SetLayer(arg1) end
 
----@param arg1 SceneObject
----@param arg2 Type
+---@param arg1 Type
 ---@return Component?
-function SceneObject:GetOrAddComponent(arg1, arg2) end
+function SceneObject:GetOrAddComponent(arg1) end
 

@@ -2,12 +2,12 @@
 -- Generated from the native registrations; do not edit.
 
 ---@class ServerURL
----@field url string
----@field loginUrl string
----@field https boolean
----@field groupName string
----@field serverId integer
----@field owner string
+---@field url string Default: "".
+---@field loginUrl string Default: "".
+---@field https boolean Default: false.
+---@field groupName string Default: "".
+---@field serverId integer Default: 0.
+---@field owner string Default: "".
 local ServerURL = {}
 Native.ServerURL = ServerURL
 

@@ -10,12 +10,10 @@
 local SkeletonAnimation = {}
 Native.SkeletonAnimation = SkeletonAnimation
 
----@param arg1 SkeletonAnimation?
----@param arg2 string
+---@param arg1 string
 ---@return number
-function SkeletonAnimation:GetAnimTime(arg1, arg2) end
+function SkeletonAnimation:GetAnimTime(arg1) end
 
----@param arg1 SkeletonAnimation
----@param arg2 number
-function SkeletonAnimation:RandomPlayTime(arg1, arg2) end
+---@param arg1 number
+function SkeletonAnimation:RandomPlayTime(arg1) end
 

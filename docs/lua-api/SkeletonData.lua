@@ -5,8 +5,7 @@
 local SkeletonData = {}
 Native.SkeletonData = SkeletonData
 
----@param arg1 SkeletonData
----@param arg2 string
+---@param arg1 string
 ---@return number
-function SkeletonData:GetAnimationDuration(arg1, arg2) end
+function SkeletonData:GetAnimationDuration(arg1) end
 

@@ -14,9 +14,10 @@ Native.SoundManager = SoundManager
 ---@return SoundManager?
 function SoundManager.Instance() end
 
----@param arg1 PlaySoundParam
+--- Plays a sound; the instance id, or 0 when nothing plays (an unknown name is logged as an error).
+---@param param PlaySoundParam
 ---@return integer
-function SoundManager:PlaySound(arg1) end
+function SoundManager:PlaySound(param) end
 
 ---@param arg1 integer
 ---@param arg2 Vector3

@@ -19,18 +19,15 @@ function Texture2D:GetPixel(arg1, arg2) end
 ---@param arg3 Vector4
 function Texture2D:SetPixel(arg1, arg2, arg3) end
 
----@param arg1 Texture2D
-function Texture2D:Apply(arg1) end
+function Texture2D:Apply() end
 
----@param arg1 Texture2D
+---@param arg1 boolean
 ---@param arg2 boolean
----@param arg3 boolean
-function Texture2D:Apply(arg1, arg2, arg3) end
+function Texture2D:Apply(arg1, arg2) end
 
----@param arg1 Texture2D
----@param arg2 string
+---@param arg1 string
 ---@return boolean
-function Texture2D:LoadRawTextureData(arg1, arg2) end
+function Texture2D:LoadRawTextureData(arg1) end
 
 ---@param arg1 integer
 ---@return boolean

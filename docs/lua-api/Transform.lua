@@ -10,55 +10,46 @@
 local Transform = {}
 Native.Transform = Transform
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:SetPosition(arg1, arg2, arg3, arg4) end
+function Transform:SetPosition(arg1, arg2, arg3) end
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:SetLocalPosition(arg1, arg2, arg3, arg4) end
+function Transform:SetLocalPosition(arg1, arg2, arg3) end
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:SetEulerAngles(arg1, arg2, arg3, arg4) end
+function Transform:SetEulerAngles(arg1, arg2, arg3) end
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:SetLocalEulerAngles(arg1, arg2, arg3, arg4) end
+function Transform:SetLocalEulerAngles(arg1, arg2, arg3) end
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:SetForward(arg1, arg2, arg3, arg4) end
+function Transform:SetForward(arg1, arg2, arg3) end
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:LookAt(arg1, arg2, arg3, arg4) end
+function Transform:LookAt(arg1, arg2, arg3) end
 
----@param arg1 Transform
+---@param arg1 number
 ---@param arg2 number
 ---@param arg3 number
----@param arg4 number
-function Transform:SetLocalScale(arg1, arg2, arg3, arg4) end
+function Transform:SetLocalScale(arg1, arg2, arg3) end
 
----@param arg1 Transform?
 ---@return number
 ---@return number
 ---@return number
-function Transform:GetPosition(arg1) end
+function Transform:GetPosition() end
 
----@param arg1 Transform
----@param arg2 integer
-function Transform:SetLayer(arg1, arg2) end
+---@param arg1 integer
+function Transform:SetLayer(arg1) end
 

@@ -7,29 +7,23 @@
 local Transition = {}
 Native.Transition = Transition
 
----@param arg1 Transition
+function Transition:Play() end
+
+---@param arg1 function
 function Transition:Play(arg1) end
 
----@param arg1 Transition
----@param arg2 function
+---@param arg1 integer
+---@param arg2 number
 function Transition:Play(arg1, arg2) end
 
----@param arg1 Transition
----@param arg2 integer
----@param arg3 number
+---@param arg1 integer
+---@param arg2 number
+---@param arg3 function
 function Transition:Play(arg1, arg2, arg3) end
 
----@param arg1 Transition
----@param arg2 integer
----@param arg3 number
----@param arg4 function
-function Transition:Play(arg1, arg2, arg3, arg4) end
+function Transition:Stop() end
 
----@param arg1 Transition
-function Transition:Stop(arg1) end
-
----@param arg1 Transition
+---@param arg1 boolean
 ---@param arg2 boolean
----@param arg3 boolean
-function Transition:Stop(arg1, arg2, arg3) end
+function Transition:Stop(arg1, arg2) end
 

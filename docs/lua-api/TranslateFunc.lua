@@ -6,11 +6,10 @@
 local TranslateFunc = {}
 Native.TranslateFunc = TranslateFunc
 
----@param arg1 TranslateFunc
+---@param arg1 string
 ---@param arg2 string
 ---@param arg3 string
 ---@param arg4 string
----@param arg5 string
----@param arg6 fun(arg: string, arg: string)
-function TranslateFunc:Translate(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param arg5 fun(arg: string, arg: string)
+function TranslateFunc:Translate(arg1, arg2, arg3, arg4, arg5) end
 

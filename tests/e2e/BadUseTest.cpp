@@ -62,6 +62,29 @@ const std::vector<BadUse> kBadUses = {
                                          "http://127.0.0.1:1", "--resource-url",     "http://127.0.0.1:1"};
      },
      "the update stopped with GetVersionFailed"},
+    {"app identity naming another package",
+     [](const ContentCopy& copy, const DemoContent&) {
+         testsupport::WriteFile(
+             copy.Path() / "App.json",
+             R"({"identifier": "com.example.gameclient", "version": "1.0.0", "package": "Other"})");
+         return std::vector<std::string>{"--content", copy.Path().string()};
+     },
+     "App.json names the package Other, but the client loads the package DefaultPackage"},
+    {"app identity without a dotted version",
+     [](const ContentCopy& copy, const DemoContent&) {
+         testsupport::WriteFile(
+             copy.Path() / "App.json",
+             R"({"identifier": "com.example.gameclient", "version": "one", "package": "DefaultPackage"})");
+         return std::vector<std::string>{"--content", copy.Path().string()};
+     },
+     "the version \"one\" is not a dotted version"},
+    {"app identity without an identifier",
+     [](const ContentCopy& copy, const DemoContent&) {
+         testsupport::WriteFile(copy.Path() / "App.json",
+                                R"({"version": "1.0.0", "package": "DefaultPackage"})");
+         return std::vector<std::string>{"--content", copy.Path().string()};
+     },
+     "is refused: \"identifier\" must be a non-empty text"},
     {"usage error",
      [](const ContentCopy& copy, const DemoContent&) {
          return std::vector<std::string>{"--content", copy.Path().string(), "--frames", "many"};

@@ -15,15 +15,21 @@ constexpr auto kRunLimit = std::chrono::seconds(120);
 
 DemoContent::DemoContent(const fs::path& sources) {
     fs::create_directories(dir / "build");
-    const ProgramRun run =
-        RunProgram("/bin/bash", {(sources / "build.sh").string(), GC_CONTENTBUILDER, (dir / "out").string()},
-                   dir / "build", kBuildLimit);
+    // The game folder's build.sh runs this script on itself; a copy of the folder is built by it directly.
+    const fs::path script = fs::path(GC_SOURCE_DIR) / "content" / "build-game.sh";
+    const ProgramRun run = RunProgram(
+        "/bin/bash", {script.string(), sources.string(), GC_CONTENTBUILDER, (dir / "out").string()},
+        dir / "build", kBuildLimit);
     built = run.status == 0;
     buildOutput = run.output;
 }
 
 fs::path DemoContent::Sources() {
     return fs::path(GC_SOURCE_DIR) / "content" / "demo";
+}
+
+fs::path DemoContent::TemplateSources() {
+    return fs::path(GC_SOURCE_DIR) / "content" / "template";
 }
 
 const DemoContent& DemoContent::Shared() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// The demo game's content, built once per test program by the demo's own build script: the two
-// content folders and the CDN folder.
+// A game's content (the demo's, the template's, or a copy of one), built by the games' build script:
+// the two content folders and the CDN folder.
 class DemoContent {
 public:
     // Builds the demo's sources (or a copy of them) into a fresh temporary folder.
@@ -19,10 +19,13 @@ public:
     bool Built() const { return built; }
     const std::string& BuildOutput() const { return buildOutput; }
     std::filesystem::path Version1() const { return dir / "out" / "v1"; }
+    std::filesystem::path Version2() const { return dir / "out" / "v2"; }
     std::filesystem::path Cdn() const { return dir / "out" / "cdn"; }
 
     // The demo's sources in the source tree.
     static std::filesystem::path Sources();
+    // The template game's sources in the source tree.
+    static std::filesystem::path TemplateSources();
     // Shared by the tests of one program.
     static const DemoContent& Shared();
 

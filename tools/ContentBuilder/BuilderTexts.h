@@ -7,7 +7,21 @@ namespace contentbuilder::texts {
 inline constexpr std::string_view RemoteFolder = "Remote";
 inline constexpr std::string_view BuiltinFolder = "StreamingAssets";
 inline constexpr std::string_view TempName = "building";
-inline constexpr std::string_view ErrKey = "An encoded bundle needs the key texture in {}";
+// Placeholders: the key texture's name, the folder looked in.
+inline constexpr std::string_view ErrKey =
+    "An encoded bundle needs the key texture (a picture named {} such as {}.png) in {}";
+inline constexpr std::string_view ErrKeyNoFolder =
+    "An encoded bundle needs the key texture (a picture named {} such as {}.png); no --resources folder "
+    "was given, so it was looked for in the working folder {}";
+// Placeholders: group name, folder.
+inline constexpr std::string_view ErrGroupFolderMissing =
+    "The group {} names the folder {}, which does not exist";
+inline constexpr std::string_view ErrGroupFolderEmpty =
+    "The group {} names the folder {}, which holds no file";
+// Placeholder: Lua's message, starting with the file and line.
+inline constexpr std::string_view ErrLuaSyntax = "Lua syntax error in {}";
+inline constexpr std::string_view ErrNoLuaState = "Cannot start Lua to check the scripts";
+inline constexpr std::string_view LuaExtension = ".lua";
 inline constexpr std::string_view ErrRead = "Cannot read {}";
 inline constexpr std::string_view ErrWrite = "Cannot write {}";
 inline constexpr std::string_view ErrExtension = "The raw file {} has an extension a cache name cannot take";
@@ -82,34 +96,59 @@ inline constexpr std::string_view ErrRepeated = "{} given twice";
 inline constexpr std::string_view ErrMissing = "{} needs {}";
 inline constexpr std::string_view UsageError = "contentbuilder: {}\n{}\n";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder build|patch|version|sdf-font OPTIONS..., or contentbuilder --help";
+    "usage: contentbuilder build|patch|version|sdf-font|gpu-skinning OPTIONS..., or contentbuilder --help";
 inline constexpr std::string_view Help =
-    R"(contentbuilder: builds what a game team ships, in four modes.
+    R"(contentbuilder: builds what a game team ships, in five modes.
 
 contentbuilder build --source FOLDER --output FOLDER [--resources FOLDER]
-    Builds the package of a source folder (its package.json recipe and the files it groups) into
-    OUTPUT/Remote (every bundle and raw file, named by its MD5, and the package manifest, as the
-    resource hosts serve them) and OUTPUT/StreamingAssets (the built-in files, the manifest and the
-    built-in file list). --resources names the built-in resources folder with the key texture that
-    encoded bundles need.
+    Builds the package of a source folder into bundles, as its package.json recipe groups the files
+    (docs/formats.md, "Source recipe").
+    --source FOLDER     the source folder: package.json and the group folders it names. Every group
+                        folder must exist and hold at least one file, and every .lua file of a text
+                        group must parse (the error gives its file and line); else nothing is written.
+    --output FOLDER     receives OUTPUT/Remote (every bundle and raw file, named by its MD5, and the
+                        package manifest, as the resource hosts serve them) and OUTPUT/StreamingAssets
+                        (the built-in files, the manifest and the built-in file list).
+    --resources FOLDER  the app's built-in resources folder, which holds the key texture BundleKey
+                        (BundleKey.png) that encoded bundles are encoded with; needed as soon as one
+                        group is encoded (the default). Without it the working folder is searched.
 
 contentbuilder patch --old BUILT --new BUILT --cdn FOLDER [--platform NAME] [--diff BUNDLE]...
     Writes the patch archive from the old to the new version, two output folders of the build mode,
-    at CDN/PLATFORM/<new version>/patch_<old version>_<new version>.zip (PLATFORM defaults to
-    Android). For every bundle that the new version changed or added the archive holds, for a bundle
-    named by --diff that both versions have, a binary diff from the old bundle (made with bsdiff and
-    checked by applying it with the client's own patch reader); for every other one the whole file;
-    and the new package manifest. Unchanged bundles are left out.
+    at CDN/PLATFORM/<new version>/patch_<old version>_<new version>.zip. For every bundle that the
+    new version changed or added the archive holds, for a bundle named by --diff that both versions
+    have, a binary diff from the old bundle (made with bsdiff and checked by applying it with the
+    client's own patch reader); for every other one the whole file; and the new package manifest.
+    Unchanged bundles are left out.
+    --old BUILT         the output folder of the build mode for the version the players have
+    --new BUILT         the output folder of the build mode for the version they update to
+    --cdn FOLDER        the CDN folder that receives the archive
+    --platform NAME     the platform folder below the CDN folder (default Android; iOS for the iPhone)
+    --diff BUNDLE       ship this bundle (by its name in the manifest, such as lua) as a binary diff;
+                        may be given several times
 
 contentbuilder version --old BUILT --new BUILT --file VERSIONFILE --app-id ID --app-version VERSION
     Writes the app's entry in the version file: bundleId ID, version VERSION, res the old resource
     version and latestRes the new one. An entry of that app already in the file keeps its other
     members; a new entry gets rv VERSION and empty or zero members otherwise. The file's other
     entries stay as they are; a missing file is created.
+    --old BUILT, --new BUILT  the build mode's output folders of the two versions (their manifests
+                        give res and latestRes)
+    --file VERSIONFILE  the version file, version.json at the root of the CDN folder
+    --app-id ID         the app's identifier, as the client knows it (the content's App.json)
+    --app-version VERSION  the app version that the entry is for (the content's App.json)
 
 contentbuilder sdf-font --sheet SHEET.json --output FONT.sdf
     Turns a glyph sheet (a picture of fixed-size glyph cells and its JSON description) into an SDF
     font file of signed distance fields, the asset kind sdffont.
+    --sheet SHEET.json  the glyph sheet's description (docs/formats.md, "Glyph sheet description"),
+                        which names its picture
+    --output FONT.sdf   the font file written
+
+contentbuilder gpu-skinning --description ANIM.json --texture BONES.bin --output ANIM.skin
+    Packs a baked animation (its JSON description and its raw half-float RGBA bone texture, width x
+    height x 8 bytes, 3 texels per bone per frame) into one file, the asset kind gpuskinning, after
+    checking both as the client reads them.
 
 contentbuilder --help
     Shows this text.

@@ -5,9 +5,11 @@
 #include "Platform/Assets/FileDigest.h"
 #include "Platform/Assets/PackagePlan.h"
 #include "Platform/Assets/Resources.h"
+#include "Scripts/Framework/AssetSystem/AssetSystemTexts.h"
 #include "Scripts/Framework/AssetSystem/BundleCodec.h"
 #include "Scripts/Framework/AssetSystem/GameDecryptionServices.h"
 #include "tools/ContentBuilder/BuilderTexts.h"
+#include "tools/ContentBuilder/SourceChecks.h"
 
 #include <fmt/format.h>
 
@@ -44,7 +46,7 @@ public:
 
     std::optional<assets::Manifest> Run() {
         const auto plan = assets::PlanPackage(options.sourceFolder, error);
-        if (!plan || !PrepareKey(*plan)) {
+        if (!plan || !CheckSources(options.sourceFolder, *plan, error) || !PrepareKey(*plan)) {
             return std::nullopt;
         }
         std::error_code ec;
@@ -91,7 +93,13 @@ private:
         std::shared_ptr<engine::Object> texture;
         key = GameDecryptionServices::LoadKeyBytes(texture);
         if (!key) {
-            error = fmt::format(fmt::runtime(texts::ErrKey), options.resourcesFolder);
+            const std::string_view name = assetsystem::texts::KeyTextureName;
+            std::error_code ec;
+            error = options.resourcesFolder.empty()
+                        ? fmt::format(fmt::runtime(texts::ErrKeyNoFolder), name, name,
+                                      fs::current_path(ec).string())
+                        : fmt::format(fmt::runtime(texts::ErrKey), name, name,
+                                      fs::absolute(options.resourcesFolder, ec).string());
         }
         return key.has_value();
     }

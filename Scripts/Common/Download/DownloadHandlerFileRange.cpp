@@ -94,6 +94,7 @@ bool DownloadHandlerFileRange::ReceiveData(const uint8_t* data, size_t length) {
         return Fail(fmt::format(fmt::runtime(download_texts::kLongerThanAnnounced), totalSize, path));
     }
     if (!hasRoomFor(after)) {
+        outOfRoom = true;
         std::string text = fmt::format(fmt::runtime(download_texts::kNoRoom), after, path);
         // A body of unknown size may never end; one of known size can be resumed once there is room.
         return totalSize == 0 ? Remove(std::move(text)) : Fail(std::move(text));
@@ -111,6 +112,13 @@ void DownloadHandlerFileRange::Conclude(web::Result& result, std::string& error)
     if (answer == Answer::Finished && result == web::Result::ProtocolError) {
         result = web::Result::Success;
         error.clear();
+        return;
+    }
+    // A body shorter than its range (a lying length) leaves the file incomplete; what came is kept.
+    if (result == web::Result::Success && answer == Answer::Append && rangeTotal > 0 &&
+        currentSize != rangeTotal) {
+        result = web::Result::ConnectionError;
+        error = fmt::format(fmt::runtime(download_texts::kShortOfRange), path, currentSize, rangeTotal);
         return;
     }
     web::DownloadHandler::Conclude(result, error);
@@ -163,6 +171,7 @@ DownloadHandlerFileRange::Answer DownloadHandlerFileRange::AcceptRange() {
                          path));
         return Answer::Refuse;
     }
+    rangeTotal = range->total >= 0 ? range->total : range->last + 1;
     if (range->first == localFileSize) {
         return Answer::Append;
     }

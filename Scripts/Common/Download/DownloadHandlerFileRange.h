@@ -14,7 +14,8 @@
 
 // Streams a response body into a file and resumes a partial file: the request asks only for the
 // bytes after those already there. A 206 answer that starts where the file ends is appended, one
-// from byte 0 starts the file again, any other fails; a 200 answer (the server ignored the range)
+// from byte 0 starts the file again, any other fails, and one that leaves the file short of its
+// range's total fails with the bytes kept; a 200 answer (the server ignored the range)
 // starts the file again from 0; a 416 for a file that is already whole succeeds with nothing
 // written; error answers write nothing and other statuses fail. Main thread only.
 class DownloadHandlerFileRange : public web::DownloadHandler {
@@ -45,6 +46,8 @@ public:
     // The size of the complete file; 0 until the length is known.
     int64_t FileSize() const { return totalSize; }
     int64_t CurrentSize() const { return currentSize; }
+    // Whether the room check refused a chunk.
+    bool OutOfRoom() const { return outOfRoom; }
     // Bytes per second, sampled at most once a second.
     float Speed() const { return sampler.GetSpeed(); }
     float DownloadProgress() const { return GetProgress(); }
@@ -73,6 +76,9 @@ private:
     int64_t localFileSize = 0;
     int64_t totalSize = 0;
     int64_t currentSize = 0;
+    // Where a partial answer's range says the file ends; 0 for other answers.
+    int64_t rangeTotal = 0;
     Answer answer = Answer::Pending;
+    bool outOfRoom = false;
     SpeedSampler sampler;
 };

@@ -30,6 +30,8 @@ inline constexpr std::string_view kLengthTooLarge =
     "Refused an announced length of {0} bytes for download file {1}";
 inline constexpr std::string_view kLongerThanAnnounced =
     "Refused more than the announced {0} bytes for download file {1}";
+inline constexpr std::string_view kShortOfRange =
+    "Download file {0} ended at {1} bytes, short of the {2} bytes its partial answer announced";
 inline constexpr std::string_view kNoRoomCheck = "DownloadHandlerFileRange needs a room check";
 inline constexpr std::string_view kLengthUnparsable =
     "DownloadHandlerFileRange: length header \"{0}\" is not a number ({1}); using the transfer's length {2}";

@@ -24,10 +24,26 @@ void LoggerHelper::Dispose() {
 }
 
 void LoggerHelper::Update() {
+    WriteQueued();
+}
+
+void LoggerHelper::OnApplicationQuit() {
+    Drain();
+}
+
+void LoggerHelper::Drain() {
+    for (int pass = 0; pass < kMaxDrainPasses; ++pass) {
+        if (!WriteQueued())
+            return;
+    }
+}
+
+bool LoggerHelper::WriteQueued() {
     {
         std::lock_guard lock(relayLock);
-        if (!pendingLogs.empty())
-            pendingLogs.swap(replayLogs);
+        if (pendingLogs.empty())
+            return false;
+        pendingLogs.swap(replayLogs);
     }
     for (const auto& line : replayLogs) {
         if (line.type == LOG_TYPE::LOG_ERR)
@@ -36,4 +52,5 @@ void LoggerHelper::Update() {
             Logger::Log(line.msg);
     }
     replayLogs.clear();
+    return true;
 }

@@ -26,12 +26,21 @@ public:
     void Init() override;
     // Drops the lines still queued.
     void Dispose() override;
+    // Writes every queued line now, including lines queued while writing, so that nothing a script
+    // logs in its last frame is lost when the application exits.
+    void Drain();
 
 protected:
     void Update() override;
+    void OnApplicationQuit() override;
 
 private:
     static constexpr size_t kInitialCapacity = 100;
+    // A writer that logs through the relay for every line it writes cannot hold the exit for ever.
+    static constexpr int kMaxDrainPasses = 16;
+
+    // Exchanges the lists and writes the lines that were queued; false when none were.
+    bool WriteQueued();
 
     std::mutex relayLock;
     std::vector<log_info> pendingLogs;

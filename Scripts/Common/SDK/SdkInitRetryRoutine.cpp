@@ -6,6 +6,12 @@
 engine::Wait SdkInitRetryRoutine::Step() {
     if (step++ == 0)
         return engine::Seconds(native_texts::receiver::kRetryDelaySeconds);
-    VornikSDK::Init();
+    try {
+        VornikSDK::Init();
+    } catch (...) {
+        // A retry that threw sends no answer; the start gate must not wait for one.
+        VornikSDK::SetInitTimeout(true);
+        throw;
+    }
     return engine::Wait::Finished();
 }

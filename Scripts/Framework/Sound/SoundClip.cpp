@@ -2,6 +2,8 @@
 
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetSystem.h"
+#include "Scripts/Common/Logger/Logger.h"
+#include "Scripts/Framework/Sound/SoundTexts.h"
 
 std::shared_ptr<audio::AudioClip> MakePlayableClip(const assets::AssetHandle& handle) {
     const auto* asset = handle.GetAsset<assets::AudioClip>();
@@ -15,6 +17,10 @@ std::shared_ptr<assets::AssetHandle> LoadSoundClip(const std::string& location, 
     assets::ResourcePackage* package = assets::AssetSystem::GetDefaultPackage();
     if (package == nullptr) {
         return nullptr;
+    }
+    // A misspelt name would otherwise play nothing without a word.
+    if (!package->CheckLocationValid(location)) {
+        Logger::LogError(sound_texts::kUnknownClip, location);
     }
     if (!sync || package->IsNeedDownloadFromRemote(location)) {
         return package->LoadAssetAsync(location, assets::AssetType::AudioClip);

@@ -5,11 +5,19 @@
 #include "Scripts/Framework/Sound/SoundManager.h"
 #include "Scripts/Framework/Sound/SoundTexts.h"
 
+namespace {
+
+constexpr const char* kPlaySoundDoc =
+    "Plays a sound; the instance id, or 0 when nothing plays (an unknown name is logged as an error).";
+
+} // namespace
+
 void BindSoundManager(lua::Environment& environment) {
     using M = SoundManager;
     lua::Class<M, engine::Component>(environment.State(), sound_texts::kLuaSoundManager)
         .Static("Instance", [] { return M::Instance(); })
         .Method("PlaySound", &M::PlaySound)
+        .Doc(kPlaySoundDoc, {"param"})
         .Method("PlaySoundById", &M::PlaySoundById)
         .Method("StopSound", &M::StopSound)
         .Method("StopAllSound", &M::StopAllSound)

@@ -10,6 +10,8 @@ inline constexpr std::string_view kEntryObjectName = "SoundInfo";
 inline constexpr std::string_view kCompleteCallbackFailed = "SoundManager: onMusicComplete failed: {0}";
 inline constexpr std::string_view kPlayHookFailed = "SoundManager: PlaySoundInLua failed: {0}";
 inline constexpr std::string_view kUnknownFailure = "unknown exception";
+// Placeholder: the asset location the scripts asked for.
+inline constexpr std::string_view kUnknownClip = "SoundManager: the content has no sound named {0}";
 
 // Serialized field names of SoundPlayer.
 inline constexpr std::string_view kFieldSoundId = "SoundId";

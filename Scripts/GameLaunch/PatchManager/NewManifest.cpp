@@ -68,19 +68,26 @@ std::string CheckAgainstFiles(const std::vector<UnzipFile>& files) {
 }
 
 std::string CheckTarget(const PatchFolders& folders, const std::string& targetVersion) {
-    const std::string path = ManifestPath(folders).string();
+    fs::path path = ManifestPath(folders);
+    const bool inArchive = fs::is_regular_file(fs::symlink_status(path));
+    // A resumed move that had moved everything finds the target manifest active already.
+    if (!inArchive)
+        path = fs::path(folders.manifestFolder) / folders.manifestFileName;
     const auto target = DottedVersion::Parse(targetVersion);
+    const std::string missing =
+        fmt::format(fmt::runtime(patch_texts::kErrNoTargetManifest), folders.manifestFileName, targetVersion);
     if (!fs::is_regular_file(fs::symlink_status(path)))
-        return fmt::format(fmt::runtime(patch_texts::kErrNoTargetManifest), folders.manifestFileName,
-                           targetVersion);
+        return missing;
     std::string error;
-    auto manifest = assets::Manifest::Load(path, error);
+    auto manifest = assets::Manifest::Load(path.string(), error);
     if (!manifest)
-        return fmt::format(fmt::runtime(patch_texts::kErrBadManifest), path, error);
+        return inArchive ? fmt::format(fmt::runtime(patch_texts::kErrBadManifest), path.string(), error)
+                         : missing;
     const auto version = DottedVersion::Parse(manifest->version);
     if (!target || !version || *version != *target)
-        return fmt::format(fmt::runtime(patch_texts::kErrWrongManifestVersion), folders.manifestFileName,
-                           manifest->version, targetVersion);
+        return inArchive ? fmt::format(fmt::runtime(patch_texts::kErrWrongManifestVersion),
+                                       folders.manifestFileName, manifest->version, targetVersion)
+                         : missing;
     return {};
 }
 

@@ -151,15 +151,14 @@ void PatchManager::RequestVersionText() {
             if (self)
                 self->OnVersionText(check, url, text);
         },
-        patch_texts::kMaxVersionTextBytes);
+        maxVersionFileBytes);
 }
 
 void PatchManager::OnVersionText(uint64_t check, const std::string& url, const std::string& text) {
     if (check != checkNumber)
         return;
     if (text == download_texts::kTextDownloadFailed) {
-        error =
-            fmt::format(fmt::runtime(patch_texts::kErrVersionText), url, patch_texts::kMaxVersionTextBytes);
+        error = fmt::format(fmt::runtime(patch_texts::kErrVersionText), url, maxVersionFileBytes);
     } else {
         std::string parseError;
         auto infos = VersionInfos::Parse(VersionInfos::CleanText(text), parseError);

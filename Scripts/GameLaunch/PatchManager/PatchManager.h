@@ -3,6 +3,7 @@
 #include "Platform/Engine/Routine.h"
 #include "Platform/Web/Request.h"
 #include "Scripts/Common/Singleton/ComponentSingleton.h"
+#include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
 #include "Scripts/GameLaunch/PatchManager/PatchStages.h"
 #include "Scripts/GameLaunch/PatchManager/UpdateEvent.h"
 #include "Scripts/GameLaunch/PatchManager/UpdateProgressInfo.h"
@@ -54,6 +55,9 @@ public:
     bool GetCanRetry() const { return canRetry; }
     bool GetForceUpdate() const { return forceUpdate; }
     void SetForceUpdate(bool value) { forceUpdate = value; }
+    // The largest version file accepted; a larger one fails the check with GetVersionFailed.
+    int64_t GetMaxVersionFileBytes() const { return maxVersionFileBytes; }
+    void SetMaxVersionFileBytes(int64_t value) { maxVersionFileBytes = value; }
     // The chosen entry of the version file; once found it stays for the run.
     const std::optional<VersionInfo>& GetRemoteVersion() const { return remoteVersion; }
     static bool GetIsSimple() { return isSimple; }
@@ -119,6 +123,7 @@ private:
     std::string error;
     bool canRetry = false;
     bool forceUpdate = false;
+    int64_t maxVersionFileBytes = patch_texts::kDefaultMaxVersionFileBytes;
     std::optional<VersionInfo> remoteVersion;
     static inline bool isSimple = false;
     static inline bool gf = false;

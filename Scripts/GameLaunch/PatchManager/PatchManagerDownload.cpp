@@ -182,13 +182,15 @@ void PatchManager::OnDownloadDone() {
     if (result == web::Result::ConnectionError || result == web::Result::ProtocolError)
         error = FailureText(*download);
     updateProgress.sizeDownloaded = rangeHandler->CurrentSize();
+    // The archive outgrew the room its unzip will need: a lack of space, not a failed transfer.
+    const bool outOfRoom = rangeHandler->OutOfRoom();
     downloading = false;
     rangeHandler = nullptr;
     // The request cannot be destroyed inside its own completion.
     engine::Dispatcher::Post([done = std::shared_ptr<web::Request>(std::move(download))] {});
     if (!error.empty()) {
         patch_log::Error(patch_texts::kLogDownloadFailed, patchUrl, error);
-        RaiseUpdateEvent(UpdateEvent::DownloadFailed);
+        RaiseUpdateEvent(outOfRoom ? UpdateEvent::ShortOfSpace : UpdateEvent::DownloadFailed);
         return;
     }
     StartUnzip();

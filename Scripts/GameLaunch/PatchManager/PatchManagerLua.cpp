@@ -8,6 +8,16 @@
 
 namespace {
 
+constexpr const char* kStartUpdateDoc =
+    "Starts the content update, resuming an interrupted one; its events reach OnUpdateEvent by name.";
+constexpr const char* kCheckUpdateDoc =
+    "Starts a fresh version check; the work of an interrupted update is cleared.";
+constexpr const char* kStartDownloadResDoc = "Answers NeedUpdateRes: downloads and applies the patch.";
+constexpr const char* kSkipUpdateDoc = "Answers NeedUpdateRes: no update now; raises SkipUpdate.";
+constexpr const char* kOnUpdateEventDoc = "Called with each update event's name.";
+constexpr const char* kErrorDoc = "Why the last failure event was raised.";
+constexpr const char* kCanRetryDoc = "Whether offering a retry makes sense after the last event.";
+
 constexpr const char* kClearArgumentError = "ClearAllCacheFiles expects a boolean (or no argument)";
 
 using EventDelegate = lua::Delegate<std::string>;
@@ -71,9 +81,13 @@ void BindPatchManager(lua::Environment& environment) {
     lua::Class<P>(L, "PatchManager")
         .StaticProperty("Instance", [] { return P::Instance(); })
         .Method("StartUpdate", &P::StartUpdate)
+        .Doc(kStartUpdateDoc)
         .Method("CheckUpdate", &P::CheckUpdate)
+        .Doc(kCheckUpdateDoc)
         .Method("StartDownloadRes", &P::StartDownloadRes)
+        .Doc(kStartDownloadResDoc)
         .Method("SkipUpdate", &P::SkipUpdate)
+        .Doc(kSkipUpdateDoc)
         .Static("ClearAllCacheFiles", [] { P::ClearAllCacheFiles(true); })
         .Static("ClearAllCacheFiles",
                 [](const lua::Any& clearSandbox) {
@@ -84,10 +98,14 @@ void BindPatchManager(lua::Environment& environment) {
         .Static("bspath", &P::bspath)
         .Property("UpdateProgress", [](P& self) { return self.GetUpdateProgress(); })
         .Property("Error", [](const P& self) { return self.GetError(); })
+        .Doc(kErrorDoc)
         .Property("CanRetry", &P::GetCanRetry)
+        .Doc(kCanRetryDoc)
         .Property("ForceUpdate", &P::GetForceUpdate, &P::SetForceUpdate)
+        .Property("MaxVersionFileBytes", &P::GetMaxVersionFileBytes, &P::SetMaxVersionFileBytes)
         .Property("RemoteVersion", [](const P& self) { return self.GetRemoteVersion(); })
         .Property("OnUpdateEvent", &GetOnUpdateEvent, &SetOnUpdateEvent)
+        .Doc(kOnUpdateEventDoc)
         .StaticProperty("IsSimple", &P::GetIsSimple)
         .StaticProperty("GF", &P::GetGF)
         .StaticProperty("SR", &P::GetSR);

@@ -55,7 +55,7 @@ inline constexpr std::string_view kResVersionLogKey = "res_version";
 inline constexpr int64_t kAutoDownloadLimit = 524288000;
 inline constexpr int kSpaceFactor = 3;
 // The version file is read into memory: a larger answer fails the check.
-inline constexpr int64_t kMaxVersionTextBytes = int64_t{1} << 20;
+inline constexpr int64_t kDefaultMaxVersionFileBytes = int64_t{1} << 20;
 
 // Log lines (numbered placeholders).
 inline constexpr std::string_view kLogIgnoredBusy =

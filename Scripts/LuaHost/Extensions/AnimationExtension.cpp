@@ -24,6 +24,19 @@ float AnimatorExtension::GetAnimTime(const animation::Animator* animator, const 
     return clip ? clip->length : 0.0f;
 }
 
+float GPUSkinningPlayerComponentExtension::GetAnimTime(GPUSkinningPlayerComponent* component,
+                                                       const std::string& animName) {
+    GPUSkinningPlayer* player = component ? component->GetPlayer() : nullptr;
+    if (!player) {
+        return 0.0f;
+    }
+    if (IsMarker(animName)) {
+        return player->GetTotalTime();
+    }
+    const GPUSkinningClip* clip = player->GetClip(animName);
+    return clip ? clip->length : 0.0f;
+}
+
 float SkeletonAnimationExtension::GetAnimTime(const skeletal::SkeletonAnimation* animation,
                                               const std::string& animName) {
     if (!animation || !animation->GetSkeletonData()) {

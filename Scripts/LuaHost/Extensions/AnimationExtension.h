@@ -2,6 +2,7 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Skeletal/SkeletonAnimation.h"
+#include "Scripts/GPUSkinning/GPUSkinningPlayerComponent.h"
 
 #include <string>
 
@@ -11,6 +12,12 @@ struct AnimatorExtension {
     // Marker: the length of layer 0's current state. Otherwise the length of the controller's first
     // clip of that name; 0 when there is none (or no animator or controller).
     static float GetAnimTime(const animation::Animator* animator, const std::string& animName);
+};
+
+struct GPUSkinningPlayerComponentExtension {
+    // Of the component's player: marker, the playing clip's length (TotalTime); otherwise the length
+    // of the clip GetClip finds. 0 without a component, player or such clip.
+    static float GetAnimTime(GPUSkinningPlayerComponent* component, const std::string& animName);
 };
 
 struct SkeletonAnimationExtension {

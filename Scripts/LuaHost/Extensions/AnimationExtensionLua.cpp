@@ -13,6 +13,15 @@ void BindAnimatorExtension(lua::Environment& environment) {
         });
 }
 
+void BindGPUSkinningPlayerComponentExtension(lua::Environment& environment) {
+    using C = GPUSkinningPlayerComponent;
+    lua::Class<GPUSkinningPlayerComponentExtension>(environment.State(),
+                                                    extensions_texts::kGPUSkinningPlayerComponentExtension)
+        .Extension<C>("GetAnimTime", [](HandleOrNull<C> component, const std::string& name) {
+            return GPUSkinningPlayerComponentExtension::GetAnimTime(component.object, name);
+        });
+}
+
 void BindSkeletonAnimationExtension(lua::Environment& environment) {
     using X = SkeletonAnimationExtension;
     using S = skeletal::SkeletonAnimation;

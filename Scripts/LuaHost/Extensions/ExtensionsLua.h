@@ -10,6 +10,7 @@ void BindTransformExtension(lua::Environment& environment);
 void BindSceneObjectExtension(lua::Environment& environment);
 void BindEngineObjectExtension(lua::Environment& environment);
 void BindAnimatorExtension(lua::Environment& environment);
+void BindGPUSkinningPlayerComponentExtension(lua::Environment& environment);
 void BindSkeletonAnimationExtension(lua::Environment& environment);
 void BindUIObjectExtension(lua::Environment& environment);
 void BindVectorExtensions(lua::Environment& environment);

@@ -20,6 +20,7 @@ inline constexpr const char* kTransformExtension = "TransformExtension";
 inline constexpr const char* kSceneObjectExtension = "SceneObjectExtension";
 inline constexpr const char* kEngineObjectExtension = "EngineObjectExtension";
 inline constexpr const char* kAnimatorExtension = "AnimatorExtension";
+inline constexpr const char* kGPUSkinningPlayerComponentExtension = "GPUSkinningPlayerComponentExtension";
 inline constexpr const char* kSkeletonAnimationExtension = "SkeletonAnimationExtension";
 inline constexpr const char* kUIObjectExtension = "UIObjectExtension";
 inline constexpr const char* kVector2Extension = "Vector2Extension";

@@ -4,6 +4,8 @@
 #include "Platform/Engine/ObjectTemplate.h"
 #include "tests/Platform/Animation/AnimatorFixture.h"
 
+#include <limits>
+
 namespace {
 
 using animation::AnimatorController;
@@ -41,6 +43,20 @@ TEST_F(AnimatorTest, MalformedControllerDocumentsAreRefused) {
          json{{"layers", {{{"name", "Base"}, {"defaultState", "B"}, {"states", {{{"name", "A"}}}}}}}}},
         {"a negative clip length",
          json{{"clips", {{{"name", "x"}, {"length", -1}}}}, {"layers", {{{"name", "B"}}}}}},
+        {"an infinite clip length",
+         json{{"clips", {{{"name", "x"}, {"length", 1e300}}}},
+              {"layers", {{{"name", "Base"}, {"states", {{{"name", "A"}, {"clip", "x"}}}}}}}}},
+        {"an infinite state speed",
+         json{{"layers", {{{"name", "Base"}, {"states", {{{"name", "A"}, {"speed", -1e300}}}}}}}}},
+        {"a state speed that is not a number",
+         json{{"layers",
+               {{{"name", "Base"},
+                 {"states", {{{"name", "A"}, {"speed", std::numeric_limits<double>::quiet_NaN()}}}}}}}}},
+        {"behaviour fields of the wrong type",
+         json{{"layers",
+               {{{"name", "Base"},
+                 {"states",
+                  {{{"name", "A"}, {"behaviours", {{{"type", "Journal"}, {"fields", {{"tag", 5}}}}}}}}}}}}}},
         {"a wrongly typed length",
          json{{"clips", {{{"name", "x"}, {"length", "long"}}}}, {"layers", {{{"name", "B"}}}}}},
     };

@@ -59,7 +59,8 @@ ContentFixture::ContentFixture() {
     const fs::path source = dir / "content" / Package;
     Write(source / "package.json", Bytes(Recipe));
     Write(source / "Lua" / "Game" / "main.lua", Bytes("return 'main'"));
-    Write(source / "Lua" / "Game" / "util.lua", Bytes(std::string(5000, 'u')));
+    // 5000 bytes of Lua: the builder parses every script.
+    Write(source / "Lua" / "Game" / "util.lua", Bytes("--" + std::string(4998, 'u')));
     Write(source / "Data" / "AppConfig.json", Bytes(R"({"LuaBytes": false, "urls": ["a", "b"]})"));
     Write(source / "Extra" / "late.txt", Bytes("downloaded later"));
     Write(source / "Media" / "intro.mp4", Bytes(std::string(3000, 'v')));

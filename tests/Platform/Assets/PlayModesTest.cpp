@@ -90,7 +90,7 @@ TEST_F(PlayModes, OfflineLoadsBuiltInBundlesOnly) {
 
     EXPECT_TRUE(content.BundleOfLocation("Game/main").encoded);
     EXPECT_EQ(LoadText(*package, "Game/main"), "return 'main'");
-    EXPECT_EQ(LoadText(*package, "Game/util"), std::string(5000, 'u'));
+    EXPECT_EQ(LoadText(*package, "Game/util"), "--" + std::string(4998, 'u'));
     EXPECT_NE(LoadText(*package, "late").find("not on this device"), std::string::npos);
     EXPECT_TRUE(package->CheckLocationValid("late"));
     EXPECT_FALSE(package->CheckLocationValid("Game/none"));

@@ -2,12 +2,20 @@
 
 #include "Platform/Lua/Builtins.h"
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace lua::test {
 namespace {
 
 using EnvironmentTest = LuaTest;
+
+int OpenFirst(lua_State* L) {
+    lua_pushstring(L, "first");
+    return 1;
+}
 
 TEST_F(EnvironmentTest, ErrorsCarryMessageAndTraceback) {
     auto error = env.DoString("local function inner() error('boom') end\ninner()", "=snippet");
@@ -50,6 +58,37 @@ TEST_F(EnvironmentTest, CustomLoaderRewritesNameAndFallsThrough) {
     EXPECT_NE(missing.find("no file"), std::string::npos) << "the file searchers still ran: " << missing;
 }
 
+TEST_F(EnvironmentTest, WithoutFileSearchersOnlyLoadersAndBuiltinsFindModules) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lua-searchers-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "outside.lua") << "return 'ran from the file system'";
+    Run("package.path = '" + (folder / "?.lua").string() + "'");
+    Run("fromFile = require('outside')");
+    ASSERT_EQ(Global("fromFile").AsString(), "ran from the file system");
+    Run("package.loaded.outside = nil");
+
+    env.AddLoader(
+        [](std::string& name) -> std::optional<std::string> {
+            for (auto& c : name) {
+                c = c == '.' ? '/' : c;
+            }
+            return name == "game/main" ? std::optional<std::string>("return 'bundled'") : std::nullopt;
+        },
+        [](const std::string& name) { return "no script at " + name + " in the bundles"; });
+    env.RemoveFileSearchers();
+    env.AddBuiltin("first", OpenFirst);
+    Run("bundled, builtin = require('game.main'), require('first')");
+    EXPECT_EQ(Global("bundled").AsString(), "bundled");
+    EXPECT_EQ(Global("builtin").AsString(), "first");
+    const std::string missing = Fails("require('outside')");
+    EXPECT_NE(missing.find("module 'outside' not found"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("no script at outside in the bundles"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("no file"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find(folder.string()), std::string::npos) << missing;
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(EnvironmentTest, LoaderRefusesCompiledChunksUnlessAllowed) {
     Run("bytes = string.dump(function() return 42 end)");
     std::string bytes = Global("bytes").AsString();
@@ -66,11 +105,6 @@ TEST_F(EnvironmentTest, LoaderExceptionBecomesLuaError) {
     env.AddLoader([](std::string&) -> std::optional<std::string> { throw std::runtime_error("disk gone"); });
     auto message = Fails("require('x')");
     EXPECT_NE(message.find("disk gone"), std::string::npos) << message;
-}
-
-int OpenFirst(lua_State* L) {
-    lua_pushstring(L, "first");
-    return 1;
 }
 
 TEST_F(EnvironmentTest, BuiltinsAreRequired) {

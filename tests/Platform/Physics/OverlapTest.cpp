@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_P(OverlapTableTest, OneBoxAgainstTheQueryBox) {
 }
 
 const glm::quat kNone(1, 0, 0, 0);
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OverlapTableTest,
@@ -58,7 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         OverlapCase{"flat collider", {.size = {1, 0, 1}}, {0, 0.05f, 0}, {0.1f, 0.1f, 0.1f}, kNone, true},
         OverlapCase{
-            "above the flat collider", {.size = {1, 0, 1}}, {0, 0.2f, 0}, {0.1f, 0.1f, 0.1f}, kNone, false}),
+            "above the flat collider", {.size = {1, 0, 1}}, {0, 0.2f, 0}, {0.1f, 0.1f, 0.1f}, kNone, false},
+        OverlapCase{"query centre not a number", {}, {kNaN, 0, 0}, {0.5f, 0.5f, 0.5f}, kNone, false},
+        OverlapCase{"half extents not a number", {}, {0, 0, 0}, {kNaN, 0.5f, 0.5f}, kNone, false},
+        OverlapCase{"collider position not a number",
+                    {.position = {kNaN, 0, 0}},
+                    {0, 0, 0},
+                    {0.5f, 0.5f, 0.5f},
+                    kNone,
+                    false}),
     CaseName<OverlapCase>);
 
 TEST_F(PhysicsTest, ASmallBufferKeepsTheFirstCollidersInCreationOrder) {

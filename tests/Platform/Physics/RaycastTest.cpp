@@ -15,6 +15,7 @@ using physics::Physics;
 using physics::RaycastHit;
 
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct RayCase {
     const char* name;
@@ -89,8 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 4.5f,
                 {0, 0, -1}},
-        RayCase{"flattened by a zero scale",
-                {.scale = {1, 0, 1}},
+        RayCase{
+            "flattened by a zero scale", {.scale = {1, 0, 1}}, {0, 0, -5}, {0, 0, 1}, kNoLimit, false, 0, {}},
+        RayCase{"not a number in the origin", {}, {kNaN, 0, -5}, {0, 0, 1}, kNoLimit, false, 0, {}},
+        RayCase{"not a number as the limit", {}, {0, 0, -5}, {0, 0, 1}, kNaN, false, 0, {}},
+        RayCase{"box at a position that is not a number",
+                {.position = {kNaN, 0, 0}},
                 {0, 0, -5},
                 {0, 0, 1},
                 kNoLimit,
@@ -147,6 +152,15 @@ TEST_F(PhysicsTest, EqualDistancesGoToTheEarlierCollider) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}), hit));
     EXPECT_EQ(hit.collider.Get(), first);
+}
+
+TEST_F(PhysicsTest, AMissOfOneColliderEmptiesTheHit) {
+    physics::BoxCollider* box = AddBox({.position = {0, 0, 5}});
+    RaycastHit hit;
+    ASSERT_TRUE(box->Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}), hit, kNoLimit));
+    EXPECT_FALSE(box->Raycast(engine::Ray({0, 0, 0}, {0, 1, 0}), hit, kNoLimit));
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(hit.distance, 0.0f);
 }
 
 TEST_F(PhysicsTest, HitReadsTheTransformAtQueryTime) {

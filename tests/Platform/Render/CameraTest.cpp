@@ -152,6 +152,9 @@ TEST_F(CameraTest, DegenerateSettingsGiveNumbers) {
         {"far before near", 200, 100, false, 5, 60, 10, 1},
         {"zero orthographic size", 200, 100, true, 0, 60, 0.3f, 1000},
         {"equal orthographic planes", 200, 100, true, 5, 60, 4, 4},
+        {"field of view not a number", 200, 100, false, 5, NAN, 0.3f, 1000},
+        {"planes not numbers", 200, 100, false, 5, 60, NAN, NAN},
+        {"orthographic planes not numbers", 200, 100, true, 5, 60, NAN, NAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +204,13 @@ TEST_F(CameraTest, MainCameraIsTheFirstActiveEnabledTaggedOneAtEachCall) {
     second->GetSceneObject().SetActive(false);
     EXPECT_EQ(Camera::GetMain(), nullptr);
     EXPECT_EQ(Camera::GetAllCameras(), std::vector<Camera*>{first});
+
+    // The tag is a setting.
+    Camera::SetMainCameraTag("WorldCamera");
+    first->GetSceneObject().SetTag("WorldCamera");
+    EXPECT_EQ(Camera::GetMain(), first);
+    Camera::SetMainCameraTag(std::string(camera_texts::MainCameraTag));
+    EXPECT_EQ(Camera::GetMain(), nullptr);
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -308,6 +310,21 @@ TEST_F(RenderPipelineTest, CameraRenderRunsEventsFeaturesDrawListAndPassesInOrde
     EXPECT_THAT(journal, ElementsAre("blit:Dispose", "shadow:Dispose", "idle:Dispose"));
 }
 
+TEST_F(RenderPipelineTest, AListenerThatThrowsEndsTheRenderAndTheNextOneRuns) {
+    Camera* camera = NewCamera("main");
+    bool fail = true;
+    RenderPipeline::AddBeginCameraRendering([&](Camera&) {
+        if (fail)
+            throw std::runtime_error("listener failed");
+    });
+    EXPECT_THROW(camera->Render(), std::runtime_error);
+    EXPECT_FALSE(RenderPipeline::IsRendering());
+    fail = false;
+    RenderRecorder::Start(4);
+    EXPECT_TRUE(camera->Render());
+    EXPECT_THAT(RenderedCameras(), ElementsAre("main"));
+}
+
 TEST_F(RenderPipelineTest, RenderInsideARenderIsRefused) {
     Camera* outer = NewCamera("outer");
     Camera* inner = NewCamera("inner");
@@ -321,6 +338,108 @@ TEST_F(RenderPipelineTest, RenderInsideARenderIsRefused) {
     EXPECT_FALSE(innerRendered);
     EXPECT_THAT(RenderedCameras(), ElementsAre("outer"));
     EXPECT_TRUE(log.Contains("cannot render while"));
+
+    // The end event is still part of the render: a listener rendering on every camera's end
+    // would otherwise recurse without end.
+    RenderPipeline::Reset();
+    int ends = 0;
+    RenderPipeline::AddEndCameraRendering([&](Camera&) {
+        ++ends;
+        innerRendered = inner->Render();
+    });
+    RenderRecorder::Clear();
+    innerRendered = true;
+    EXPECT_TRUE(outer->Render());
+    EXPECT_FALSE(innerRendered);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(RenderedCameras(), ElementsAre("outer"));
+    EXPECT_FALSE(RenderPipeline::IsRendering());
+
+    // One listener destroys the rendering camera at once, the next one tries to render: the
+    // refusal still names the camera whose render runs.
+    RenderPipeline::Reset();
+    RenderPipeline::AddBeginCameraRendering(
+        [](Camera& camera) { engine::Object::DestroyImmediate(&camera.GetSceneObject()); });
+    RenderPipeline::AddBeginCameraRendering([&](Camera&) { innerRendered = inner->Render(); });
+    log.Clear();
+    innerRendered = true;
+    EXPECT_FALSE(outer->Render());
+    EXPECT_FALSE(innerRendered);
+    EXPECT_TRUE(log.Contains("while camera 'outer'"));
+    EXPECT_FALSE(RenderPipeline::IsRendering());
+}
+
+// Destroys an object at once from inside a render: a pass or a begin-of-camera listener.
+class DestroyingFeature : public RendererFeature {
+public:
+    DestroyingFeature() : RendererFeature("destroyer") {}
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer& renderer, Camera&) override { renderer.EnqueuePass(&pass); }
+    void Destroy(engine::SceneObject* object) { pass.victim = object; }
+
+private:
+    class Pass : public RenderPass {
+    public:
+        Pass() : RenderPass("destroy", RenderPassEvent::BeforeRenderingOpaques) {}
+        void Execute(const RenderingData&) override {
+            engine::Object::DestroyImmediate(std::exchange(victim, nullptr));
+        }
+        engine::SceneObject* victim = nullptr;
+    };
+    Pass pass;
+};
+
+TEST_F(RenderPipelineTest, ObjectsDestroyedAtOnceDuringARenderAreNotTouchedAfter) {
+    auto renderer = std::make_shared<ScriptableRenderer>();
+    auto feature = std::make_shared<DestroyingFeature>();
+    renderer->AddFeature(feature);
+    RenderPipeline::SetDefaultRenderer(renderer);
+    Camera* camera = NewCamera("cam");
+    MeshRenderer* drawn = NewRenderer("drawn", 0, opaque);
+    RenderRecorder::Start(4);
+
+    // A pass destroys a renderer of the draw list: the record still shows the draw as it was.
+    feature->Destroy(&drawn->GetSceneObject());
+    EXPECT_TRUE(camera->Render());
+    ASSERT_EQ(RenderRecorder::Records().size(), 1u);
+    const DrawRecord& draw = RenderRecorder::Records()[0].draws.at(0);
+    EXPECT_EQ(draw.renderer.Get(), nullptr);
+    EXPECT_EQ(draw.queue, queues::Geometry);
+
+    // A begin listener destroys the camera: its render stops there, and the frame goes on.
+    Camera* doomed = NewCamera("doomed");
+    int ends = 0;
+    RenderPipeline::AddBeginCameraRendering([&](Camera& rendered) {
+        if (rendered.GetSceneObject().GetName() == "doomed")
+            engine::Object::DestroyImmediate(&rendered.GetSceneObject());
+    });
+    RenderPipeline::AddEndCameraRendering([&](Camera&) { ++ends; });
+    RenderRecorder::Clear();
+    EXPECT_FALSE(doomed->Render());
+    EXPECT_TRUE(RenderRecorder::Records().empty());
+    engine::World::RunFrame(0.02f);
+    EXPECT_THAT(RenderedCameras(), ElementsAre("cam"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(RenderPipeline::IsRendering());
+
+    // A pass destroys the camera whose own renderer it belongs to: the renderer outlives the render.
+    Camera* owner = NewCamera("owner");
+    auto own = std::make_shared<ScriptableRenderer>();
+    auto ownFeature = std::make_shared<DestroyingFeature>();
+    own->AddFeature(ownFeature);
+    owner->GetSceneObject().AddComponent<PipelineCameraData>()->SetRenderer(own);
+    std::weak_ptr<ScriptableRenderer> watch = own;
+    ownFeature->Destroy(&owner->GetSceneObject());
+    own.reset();
+    ownFeature.reset();
+    RenderRecorder::Clear();
+    ends = 0;
+    EXPECT_TRUE(owner->Render());
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(watch.expired());
+    ASSERT_EQ(RenderRecorder::Records().size(), 1u);
+    EXPECT_EQ(RenderRecorder::Records()[0].cameraName, "owner");
+    EXPECT_THAT(RenderRecorder::Records()[0].passes, ElementsAre("destroy"));
 }
 
 TEST_F(RenderPipelineTest, TemplatesSetCameraAndPipelineFields) {

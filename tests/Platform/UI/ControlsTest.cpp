@@ -1,7 +1,9 @@
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/UI/GButton.h"
 #include "Platform/UI/GImage.h"
 #include "Platform/UI/GList.h"
+#include "Platform/UI/UIComponents.h"
 #include "Platform/UI/UIPackage.h"
 #include "Platform/UI/UIPanel.h"
 #include "Platform/UI/UITexts.h"
@@ -9,6 +11,7 @@
 #include "tests/Platform/UI/StageFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <span>
 #include <string>
@@ -78,6 +81,22 @@ TEST_F(Controls_, AButtonFromAPackageClicksOnATapAndWhenFired) {
     EXPECT_TRUE(skip->RemoveClickListener(id));
     skip->FireClick();
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls_, AFiredClickBubblesPastAnAncestorThatItsListenerDrops) {
+    auto* skip = dynamic_cast<ui::GButton*>(overlay->GetChild("skip"));
+    ASSERT_NE(skip, nullptr);
+    root().AddChild(overlay);
+    Journal heard;
+    ui::GComponent* held = overlay.get();
+    overlay->AddEventListener(std::string(texts::EventClick), [&heard, held](ui::EventContext&) {
+        heard.push_back("overlay");
+        // The root held the overlay's last reference.
+        held->RemoveFromParent();
+    });
+    overlay.reset();
+    skip->FireClick();
+    EXPECT_EQ(heard, Journal{"overlay"});
 }
 
 TEST_F(Controls_, ControllersSelectPagesAndTellTheirListeners) {
@@ -222,7 +241,8 @@ TEST_F(Controls_, ImagesCarryATint) {
 TEST_F(Controls_, AScenePanelShowsItsComponentAboveTheRootWhileEnabled) {
     auto* object = engine::SceneObject::Create("panel");
     auto* panel = object->AddComponent<ui::UIPanel>();
-    panel->Deserialize({{"packageName", "Ctl"}, {"componentName", "Overlay"}});
+    panel->SetPackageName("Ctl");
+    panel->SetComponentName("Overlay");
     object->SetActive(false);
     object->SetActive(true);
     ASSERT_NE(panel->GetUI(), nullptr);
@@ -237,6 +257,29 @@ TEST_F(Controls_, AScenePanelShowsItsComponentAboveTheRootWhileEnabled) {
     engine::Ref<ui::GComponent> shown(panel->GetUI());
     engine::Object::DestroyImmediate(object);
     EXPECT_FALSE(shown);
+}
+
+TEST_F(Controls_, ATemplatePlacesAScenePanelWithItsFields) {
+    ui::RegisterUIComponents();
+    const auto document = nlohmann::json::parse(R"({"name": "hud", "components": [
+        {"type": "UIPanel", "fields": {"packageName": "Ctl", "componentName": "Overlay"}}]})");
+    engine::SceneObject* object = engine::Instantiate(document);
+    ASSERT_NE(object, nullptr);
+    auto* panel = object->GetComponent<ui::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponentName(), "Overlay");
+    ASSERT_NE(panel->GetUI(), nullptr);
+    EXPECT_TRUE(panel->GetUI()->IsOnStage());
+
+    // A live copy carries the fields and shows a component of its own.
+    engine::SceneObject* copy = engine::Instantiate(*object);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<ui::UIPanel>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetPackageName(), "Ctl");
+    ASSERT_NE(copied->GetUI(), nullptr);
+    EXPECT_NE(copied->GetUI(), panel->GetUI());
+    EXPECT_TRUE(copied->GetUI()->IsOnStage());
 }
 
 } // namespace

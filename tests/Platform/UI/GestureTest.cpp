@@ -163,6 +163,8 @@ TEST_F(Gestures, DisabledOrDisposedGesturesHearNothingAndTheHostTakesThemAlong) 
     engine::Ref<ui::PinchGesture> pinch(ui::Gesture::Create<ui::PinchGesture>(*host));
     host->Dispose();
     EXPECT_FALSE(pinch);
+    // A disposed host takes no gesture.
+    EXPECT_EQ(ui::Gesture::Create<ui::SwipeGesture>(*host), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,34 @@ TEST_F(TouchDispatch, TheMouseIsTouchZeroAndItsWheelCarriesTheDelta) {
     EXPECT_EQ(wheelAt, glm::vec2(25, 20));
     EXPECT_TRUE(stageWheel);
     EXPECT_TRUE(stage().IsTouchOnUI());
+}
+
+TEST_F(TouchDispatch, ReportsWithoutAFinitePositionMoveNothing) {
+    auto area = Panel("area", 0, 0, 400, 400);
+    ListenAll(*area, "area");
+    int wheels = 0;
+    stage().AddEventListener(std::string(texts::EventMouseWheel), [&](ui::EventContext&) { ++wheels; });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+
+    // The touch begins once it is somewhere.
+    Press({nan, 10});
+    EXPECT_EQ(stage().GetTouchCount(), 0);
+    Press({10, 10});
+    Drag({inf, 10});
+    Drag({nan, nan});
+    EXPECT_EQ(stage().GetTouchPosition(0), glm::vec2(10, 10));
+    // It ends where it was last seen: a tap.
+    Release({nan, nan});
+    EXPECT_EQ(journal, (Journal{"area:onTouchBegin#0", "area:onTouchEnd#0", "area:onClick#0"}));
+    EXPECT_EQ(stage().GetTouchPosition(), glm::vec2(10, 10));
+
+    engine::Input::SetMousePosition({10, 700});
+    for (float delta : {nan, inf}) {
+        engine::Input::SetMouseScrollDelta({0.0f, delta});
+        engine::World::RunFrame(0.016f);
+    }
+    EXPECT_EQ(wheels, 0);
 }
 
 TEST_F(TouchDispatch, ObjectsHearWhenTheyJoinAndLeaveTheStage) {

@@ -2,6 +2,7 @@
 #include "tools/LuaApiGen/LuaApiGen.h"
 
 #include <gtest/gtest.h>
+#include <lua5.4/lua.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,28 @@ TEST(LuaApiAnnotations, TheCommittedCopyMatchesTheRegistrations) {
     }
     EXPECT_TRUE(generated.contains("LuaManager.lua"));
     EXPECT_TRUE(generated.contains("LuaMessenger.lua"));
+}
+
+// Editors read the files as Lua: each must parse and run, the namespace file first.
+TEST(LuaApiAnnotations, EveryCommittedFileLoadsInLua) {
+    const fs::path committed = fs::path(GC_SOURCE_DIR) / "docs" / "lua-api";
+    auto files = ReadFolder(committed);
+    ASSERT_TRUE(files.contains("Native.lua"));
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    const auto load = [&](const std::string& name, const std::string& text) {
+        const std::string chunk = "@" + name;
+        const bool ok = luaL_loadbufferx(L, text.data(), text.size(), chunk.c_str(), "t") == LUA_OK &&
+                        lua_pcall(L, 0, 0, 0) == LUA_OK;
+        EXPECT_TRUE(ok) << (ok ? "" : lua_tostring(L, -1));
+        lua_settop(L, 0);
+    };
+    load("Native.lua", files.at("Native.lua"));
+    files.erase("Native.lua");
+    for (const auto& [name, text] : files) {
+        load(name, text);
+    }
+    lua_close(L);
 }
 
 TEST(LuaApiAnnotations, GenerationReplacesStaleFiles) {

@@ -91,6 +91,11 @@ TEST_F(LuaManagerTest, StartGameFailsWhenTheGameModuleIsMissing) {
     EXPECT_FALSE(host.StartGame());
     EXPECT_FALSE(host.GetHasGameStart());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no script at Game/GameMain"));
+    // The error names the module and the location tried, and no file-system search.
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "module 'Game.GameMain' not found"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "no script in the bundles at the location Game/GameMain"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "no file"));
     BackKey();
     EXPECT_EQ(Records(), "");
 }

@@ -4,21 +4,35 @@
 #include "tools/ContentBuilder/ContentBuilder.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <zip.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace buildertest {
 namespace {
 
-constexpr const char* kRecipe = R"({{
-  "package": "DefaultPackage",
-  "version": "{0}",
-  "groups": [
-    {{"name": "code", "folder": "Code", "pack": "file", "type": "text", "encoded": false}},
-    {{"name": "media", "folder": "Media", "raw": true}}
-  ]
-}})";
+constexpr const char* kRecipe = R"({{"package": "DefaultPackage", "version": "{0}", "groups": [{1}]}})";
+constexpr const char* kCodeGroup =
+    R"({"name": "code", "folder": "Code", "pack": "file", "type": "text", "encoded": false})";
+constexpr const char* kMediaGroup = R"({"name": "media", "folder": "Media", "raw": true})";
+
+// The builder refuses a group folder without files, so only the groups that the files use are named.
+std::string Groups(const Files& files) {
+    const auto uses = [&](const std::string& folder) {
+        return std::any_of(files.begin(), files.end(),
+                           [&](const auto& file) { return file.first.starts_with(folder); });
+    };
+    std::vector<std::string> groups;
+    if (uses("Code/"))
+        groups.emplace_back(kCodeGroup);
+    if (uses("Media/"))
+        groups.emplace_back(kMediaGroup);
+    return fmt::format("{}", fmt::join(groups, ", "));
+}
 
 } // namespace
 
@@ -32,7 +46,8 @@ BuiltPair::BuiltPair(const Files& oldFiles, const Files& newFiles, const std::st
 bool BuiltPair::Build(const fs::path& root, const std::string& version, const Files& files,
                       assets::Manifest& manifest, std::string& error) {
     const fs::path source = root.string() + "-source";
-    testsupport::WriteFile(source / "package.json", fmt::format(fmt::runtime(kRecipe), version));
+    testsupport::WriteFile(source / "package.json",
+                           fmt::format(fmt::runtime(kRecipe), version, Groups(files)));
     for (const auto& [name, text] : files)
         testsupport::WriteFile(source / name, text);
     auto result = contentbuilder::BuildPackage({source.string(), root.string(), std::string()}, error);

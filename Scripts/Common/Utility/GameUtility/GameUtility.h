@@ -86,5 +86,6 @@ public:
     static void QuitApp();
 };
 
-// Registers GameUtility for the scripts (all but the texture operations).
+// Registers GameUtility for the scripts (all but ResizeTexture, which is internal). The render objects'
+// face (render::BindRenderObjects) comes first: the texture operations take and give Texture2D.
 void BindGameUtility(lua::Environment& environment);

@@ -7,6 +7,11 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+constexpr const char* kWriteTextDoc =
+    "Writes a text file in UTF-8; false, with an error line, when it cannot.";
+constexpr const char* kReadTextDoc = "The text of a file, or nil when it is missing.";
+constexpr const char* kResVersionDoc = "The resource version of the content in use (the package manifest's).";
+
 // Lua strings carry the bytes of the byte operations.
 std::span<const uint8_t> AsBytes(const std::string& bytes) {
     return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
@@ -26,6 +31,7 @@ void BindGameUtility(lua::Environment& environment) {
                 [](const std::string& outFile, const std::string& text) {
                     return GameUtility::SafeWriteAllText(outFile, text);
                 })
+        .Doc(kWriteTextDoc, {"outFile", "text"})
         .Static("SafeWriteAllLines", &GameUtility::SafeWriteAllLines)
         .Static("SafeReadAllBytes",
                 [](const std::string& inFile) -> std::optional<std::string> {
@@ -35,6 +41,7 @@ void BindGameUtility(lua::Environment& environment) {
                     return std::string(bytes->begin(), bytes->end());
                 })
         .Static("SafeReadAllText", &GameUtility::SafeReadAllText)
+        .Doc(kReadTextDoc, {"inFile"})
         .Static("SafeReadAllLines", &GameUtility::SafeReadAllLines)
         .Static("SafeCopyFile", &GameUtility::SafeCopyFile)
         .Static("SafeRenameFile", &GameUtility::SafeRenameFile)
@@ -61,6 +68,10 @@ void BindGameUtility(lua::Environment& environment) {
         .Static("FormatToEnginePath", &GameUtility::FormatToEnginePath)
         .Static("FormatToSysFilePath", &GameUtility::FormatToSysFilePath)
         .Static("FullPathToAssetPath", &GameUtility::FullPathToAssetPath)
+        // The textures come back in shared ownership: the script's handle keeps them alive.
+        .Static("LoadTextureByPath", &GameUtility::LoadTextureByPath)
+        .Static("GaussianBlur", &GameUtility::GaussianBlur)
         .Static("GetResVersion", &GameUtility::GetResVersion)
+        .Doc(kResVersionDoc)
         .Static("QuitApp", &GameUtility::QuitApp);
 }

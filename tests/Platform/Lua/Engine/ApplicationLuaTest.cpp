@@ -1,4 +1,5 @@
 #include "Platform/Lua/Engine/ApplicationLua.h"
+#include "Platform/Engine/AppInfo.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/SceneObject.h"
@@ -50,6 +51,13 @@ TEST_F(ApplicationLuaTest, AStatusThatIsNoIntegerIsAScriptError) {
     EXPECT_NE(Fails("Native.Application.Quit('soon')"), "");
     EXPECT_NE(Fails("Native.Application.Quit(1.5)"), "");
     EXPECT_FALSE(engine::World::IsQuitting());
+}
+
+TEST_F(ApplicationLuaTest, ScriptsReadThePersistentDataFolder) {
+    engine::AppInfo::Current().persistentDataPath = folder.Path().string();
+    Run("path = Native.Application.persistentDataPath");
+    EXPECT_EQ(Global("path").AsString(), folder.Path().string());
+    engine::AppInfo::Reset();
 }
 
 } // namespace

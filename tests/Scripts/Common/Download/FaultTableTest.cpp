@@ -46,6 +46,13 @@ struct FaultCase {
     size_t length = 0;
 };
 
+// A valid partial answer for bytes 300-999 only: the file is still short of the total.
+Fault SubRange() {
+    Fault fault = WithContentRange("bytes 300-999/307200");
+    fault.contentLength = "700";
+    return fault;
+}
+
 const FaultCase kCases[] = {
     {"Fresh", Local::None, Fault{}, Result::Success, Expect::Whole},
     {"Resume", Local::Partial, Fault{}, Result::Success, Expect::Whole},
@@ -59,7 +66,9 @@ const FaultCase kCases[] = {
      kPartialSize + 70000},
     {"DroppedBeforeBody", Local::Partial, Dropping(0), Result::ConnectionError, Expect::Unchanged},
     {"LengthUnparsable", Local::Partial, Announcing("abc"), Result::ConnectionError, Expect::Unchanged},
-    {"LengthShort", Local::Partial, Announcing("1000"), Result::Success, Expect::Exact, kPartialSize + 1000},
+    {"LengthShort", Local::Partial, Announcing("1000"), Result::ConnectionError, Expect::Exact,
+     kPartialSize + 1000},
+    {"RangeShortOfTotal", Local::Partial, SubRange(), Result::ConnectionError, Expect::Exact, 1000},
     {"LengthLong", Local::Partial, Announcing(std::to_string(kBodySize + 500)), Result::ConnectionError,
      Expect::Whole},
     {"LengthPastAnyFile", Local::Partial, Announcing("9223372036854775807"), Result::ConnectionError,

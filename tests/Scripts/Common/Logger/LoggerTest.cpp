@@ -118,6 +118,30 @@ TEST_F(LoggerTest, DisposeDropsQueuedLines) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(LoggerTest, QuitWritesTheLinesOfTheLastFrame) {
+    auto* relay = ComponentSingleton<LoggerHelper>::Instance();
+    World::RunFrame(0.01f);
+    int id = LogSink::AddLogReceived([&](const std::string& message, const std::string&, LogType) {
+        if (message == "last")
+            relay->LogToMainThread(LoggerHelper::LOG_TYPE::LOG_ERR, "written while draining");
+    });
+    relay->LogToMainThread(LoggerHelper::LOG_TYPE::LOG_ERR, "last");
+    World::Quit();
+    EXPECT_EQ(Messages(LogType::Error), (std::vector<std::string>{"last", "written while draining"}));
+    LogSink::RemoveLogReceived(id);
+}
+
+TEST_F(LoggerTest, DrainEndsWhenEveryLineQueuesAnother) {
+    auto* relay = ComponentSingleton<LoggerHelper>::Instance();
+    int id = LogSink::AddLogReceived([&](const std::string&, const std::string&, LogType) {
+        relay->LogToMainThread(LoggerHelper::LOG_TYPE::LOG_ERR, "again");
+    });
+    relay->LogToMainThread(LoggerHelper::LOG_TYPE::LOG_ERR, "again");
+    relay->Drain();
+    EXPECT_FALSE(Messages(LogType::Error).empty());
+    LogSink::RemoveLogReceived(id);
+}
+
 TEST_F(LoggerTest, LinesQueuedWhileWritingWaitForTheNextFrame) {
     auto* relay = ComponentSingleton<LoggerHelper>::Instance();
     int id = LogSink::AddLogReceived([&](const std::string& message, const std::string&, LogType) {

@@ -1,6 +1,7 @@
 #include "Scripts/Common/SDK/NativeCallbackReceiver.h"
 
 #include "Platform/Engine/Time.h"
+#include "Platform/Java/JavaException.h"
 #include "Platform/Java/NativeBridgeNames.h"
 #include "Platform/Java/SendMessage.h"
 #include "Platform/Lua/Class.h"
@@ -149,6 +150,19 @@ TEST_F(NativeCallbackReceiverTest, TheFailureCountDecidesBetweenRetryAndTimeOut)
         EXPECT_EQ(CallsOf(bridge::kInit).size(), row.retries ? 1u : 0u);
         EXPECT_FALSE(VornikSDK::GetInitSuccess());
     }
+}
+
+TEST_F(NativeCallbackReceiverTest, ARetryThatThrowsOpensTheGateAsATimeOut) {
+    VornikSDK::SetInitTimeout(false);
+    bridge->SetFailure(bridge::kInit, java::JavaException(java::FailureKind::Raised, "init"));
+    Send(texts::kOnInitSDKFailed, "1");
+    NativeCallbackReceiver::Instance();
+    Frames(1);
+    EXPECT_FALSE(VornikSDK::GetInitTimeout());
+    Frames(21);
+    EXPECT_EQ(CallsOf(bridge::kInit).size(), 1u);
+    EXPECT_TRUE(VornikSDK::GetInitTimeout());
+    EXPECT_FALSE(VornikSDK::GetInitSuccess());
 }
 
 TEST_F(NativeCallbackReceiverTest, FailureCountParsing) {

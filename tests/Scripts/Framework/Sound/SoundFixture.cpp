@@ -4,10 +4,9 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Scripts/Framework/Sound/SoundTexts.h"
+#include "tests/support/AssetPump.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -72,20 +71,9 @@ void SoundTest::SetUp() {
                                                      (dir / "content").string()});
     assets::AssetSystem::Initialize();
     std::string error;
-    const auto manifest = assets::AssetSystem::SimulateBuild(kPackage, error);
-    ASSERT_TRUE(manifest) << error;
-    package = assets::AssetSystem::CreatePackage(kPackage);
-    ASSERT_NE(package, nullptr);
+    package = testsupport::StartSimulatedPackage(kPackage, error);
+    ASSERT_NE(package, nullptr) << error;
     assets::AssetSystem::SetDefaultPackage(package);
-    assets::InitializeParameters parameters;
-    parameters.simulatedManifestPath = *manifest;
-    const auto operation = package->InitializeAsync(std::move(parameters));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!operation->IsDone() && std::chrono::steady_clock::now() < deadline) {
-        assets::AssetSystem::Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(operation->Status(), assets::OperationStatus::Succeed) << operation->Error();
 }
 
 void SoundTest::TearDown() {

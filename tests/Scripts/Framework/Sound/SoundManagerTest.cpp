@@ -73,6 +73,7 @@ TEST_F(LoadTest, AFailedLoadEndsTheEntryAndGivesItsCountBack) {
     int32_t id = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.clip) + (c.sync ? " sync" : " async"));
+        log.Clear();
         PlaySoundParam failing = Param(c.clip, ++id);
         failing.isSync = c.sync;
         failing.maxNum = 1;
@@ -84,6 +85,8 @@ TEST_F(LoadTest, AFailedLoadEndsTheEntryAndGivesItsCountBack) {
             Frames(1);
         }
         EXPECT_FALSE(Source(0).IsPlaying());
+        EXPECT_EQ(log.Contains(engine::LogType::Error, "the content has no sound named missing"),
+                  std::string(c.clip) == "missing");
         PlaySoundParam next = Param("effect", id);
         next.maxNum = 1;
         const int32_t played = Manager().PlaySound(next);

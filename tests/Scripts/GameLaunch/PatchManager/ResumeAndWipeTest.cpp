@@ -84,6 +84,24 @@ TEST_F(ResumeAndWipeTest, AnInterruptedMergeRunsAgainWithoutAVersionCheck) {
     EXPECT_EQ(device->ResVersion(), kNewVersion);
 }
 
+// The app ended after the move's last file but before its end was seen: the flag is still set.
+TEST_F(ResumeAndWipeTest, AMoveThatHadMovedEverythingCompletesWhenResumed) {
+    LeaveUnzipStage();
+    manager->StartUpdate();
+    ASSERT_EQ(device->RunToEnd(), UpdateEvent::UpdateComplete) << manager->GetError();
+    SetFlag(patch_texts::kMoveStageKey, 1);
+    engine::World::Reset();
+    ASSERT_TRUE(device->StartPackage());
+    device->events.clear();
+    PatchManager::Instance()->OnUpdateEvent = [this](const std::string& name) {
+        device->events.push_back(name);
+    };
+    PatchManager::Instance()->StartUpdate();
+    EXPECT_EQ(device->RunToEnd(), UpdateEvent::UpdateComplete) << PatchManager::Instance()->GetError();
+    EXPECT_EQ(Flag(patch_texts::kMoveStageKey), 0);
+    EXPECT_EQ(device->ResVersion(), kNewVersion);
+}
+
 TEST_F(ResumeAndWipeTest, ANewBuildDiscardsThePatchWork) {
     LeaveUnzipStage();
     engine::Application::SetBuildGUID("another-build");

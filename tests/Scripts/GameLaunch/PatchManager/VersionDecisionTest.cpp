@@ -6,6 +6,7 @@
 #include "Platform/Java/NativeBridgeNames.h"
 #include "Scripts/GameLaunch/AppConfigTexts.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerTexts.h"
+#include "tests/support/Faults.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <fmt/format.h>
@@ -219,9 +220,27 @@ TEST_F(VersionDecisionTest, TooLittleSpaceForThreeTimesTheArchive) {
     EXPECT_TRUE(manager->GetCanRetry());
 }
 
+TEST_F(VersionDecisionTest, AnArchiveOfUnknownSizeOutgrowingTheRoomIsShortOfSpace) {
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    device->bridge->SetResult(java::bridge::kGetFreeSpace, java::Result::Long(2 * 1048576));
+    server.Serve(kVersionPath, VersionFile(AppId(), "1.0.0", "1.0.0", "2.0.0"));
+    server.Serve(ArchiveUrlPath(), std::string(1048576, 'z'));
+    testsupport::Fault unannounced = testsupport::Unannounced();
+    unannounced.count = 0;
+    server.InjectFault(ArchiveUrlPath(), unannounced);
+    manager->CheckUpdate();
+    EXPECT_EQ(device->RunToEnd(), UpdateEvent::ShortOfSpace) << manager->GetError();
+    EXPECT_TRUE(Saw("StartUpdateRes"));
+    EXPECT_NE(manager->GetError().find("No room"), std::string::npos) << manager->GetError();
+    EXPECT_TRUE(manager->GetCanRetry());
+    EXPECT_FALSE(fs::exists(device->PackageSandbox() / content->ArchiveName()));
+}
+
 TEST_F(VersionDecisionTest, AVersionFileOverTheSizeCapFailsTheCheck) {
     const std::string text = VersionFile(AppId(), "1.0.0", "1.0.0", "1.0.0");
-    const auto cap = static_cast<size_t>(patch_texts::kMaxVersionTextBytes);
+    // A setting: the default is 1 MiB; a smaller cap keeps the test light.
+    EXPECT_EQ(manager->GetMaxVersionFileBytes(), int64_t{1} << 20);
+    const size_t cap = 4096;
     const struct {
         size_t size;
         const char* decision;
@@ -229,6 +248,7 @@ TEST_F(VersionDecisionTest, AVersionFileOverTheSizeCapFailsTheCheck) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.size);
         FreshDevice();
+        manager->SetMaxVersionFileBytes(static_cast<int64_t>(cap));
         server.Serve(kVersionPath, text + std::string(row.size - text.size(), ' '));
         manager->CheckUpdate();
         ASSERT_EQ(Decision(), row.decision);

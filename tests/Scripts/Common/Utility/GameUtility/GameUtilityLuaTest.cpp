@@ -2,6 +2,9 @@
 #include "tests/Scripts/Common/Utility/GameUtility/FileFixture.h"
 
 #include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
+#include "Platform/Render/ImageCodec.h"
+#include "Platform/Render/RenderLua.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,8 @@ namespace {
 class GameUtilityLuaTest : public FileFixture {
 protected:
     void SetUp() override {
+        lua::BindScene(environment);
+        render::BindRenderObjects(environment);
         BindGameUtility(environment);
         environment.Global().Set("root", temp.Path().string());
     }
@@ -46,6 +51,34 @@ TEST_F(GameUtilityLuaTest, ScriptsWriteListAndReadTheirFiles) {
 TEST_F(GameUtilityLuaTest, ErrorsOfTheThrowingOperationsBecomeLuaErrors) {
     std::string error = Run("Native.GameUtility.GetDirectorySize(root .. '/missing')");
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+TEST_F(GameUtilityLuaTest, TexturesMadeByNativeCodeLiveWhileAScriptHoldsThem) {
+    render::DecodedImage image{7, 5, 4, std::vector<uint8_t>(7 * 5 * 4, 200)};
+    const std::vector<uint8_t> png = render::EncodePng(image);
+    Write("pic.png", std::string(png.begin(), png.end()));
+    // Native code let go of both textures when the calls returned; only the script's handles hold them.
+    ASSERT_EQ(Run(R"(
+        local G = Native.GameUtility
+        picture = G.LoadTextureByPath(root .. "/pic.png", 2, 2)
+        blurred = G.GaussianBlur(picture)
+        collectgarbage(); collectgarbage()
+        assert(picture.width == 7 and picture.height == 5 and not picture.isReadable)
+        assert(blurred.width == 25 and blurred.height == 25 and blurred.isReadable)
+        assert(math.abs(blurred:GetPixel(12, 12).r - 200 / 255) < 0.01)
+        assert(G.LoadTextureByPath("", 4, 4) == nil and G.GaussianBlur(nil) == nil)
+    )"),
+              "");
+    lua_State* L = environment.State();
+    lua_getglobal(L, "picture");
+    std::weak_ptr<render::Texture2D> watch = lua::Value<std::shared_ptr<render::Texture2D>>::Get(L, -1);
+    lua_pop(L, 1);
+    EXPECT_FALSE(watch.expired());
+    ASSERT_EQ(Run("picture = nil; collectgarbage(); collectgarbage()"), "");
+    EXPECT_TRUE(watch.expired());
+
+    std::string error = Run("Native.GameUtility.LoadTextureByPath(root .. '/missing.png', 4, 4)");
+    EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the GPU skinning components for object templates, with their fields.
+void RegisterGPUSkinningComponents();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of GPU skinning: shader names the skinning shader reads, helper texts, log lines.
+namespace gpuskinning_texts {
+
+// Shader properties and state keywords (they must match the skinning shader).
+inline constexpr std::string_view kPropFrame = "_SkinFrame";
+inline constexpr std::string_view kPropRootMotion = "_SkinRootMotion";
+inline constexpr std::string_view kPropFrameCrossFade = "_SkinFrameCrossFade";
+inline constexpr std::string_view kPropRootMotionCrossFade = "_SkinRootMotionCrossFade";
+inline constexpr std::string_view kPropBoneTexture = "_SkinBoneTexture";
+inline constexpr std::string_view kPropBoneTextureSize = "_SkinBoneTextureSize";
+inline constexpr std::string_view kKeywordRootOffBlendOff = "SKIN_ROOT_OFF_BLEND_OFF";
+inline constexpr std::string_view kKeywordRootOffBlendOnCrossFadeRootOff =
+    "SKIN_ROOT_OFF_BLEND_ON_CROSSFADE_ROOT_OFF";
+
+// GPUSkinningUtil.
+inline constexpr std::string_view kPathSeparator = "/";
+inline constexpr std::string_view kTreeIndent = "    ";
+inline constexpr std::string_view kTreeLineEnd = "\n";
+inline constexpr std::string_view kDigestByteFormat = "{:x}";
+
+inline constexpr char kMeshNameSeparator = '_';
+
+inline constexpr std::string_view kErrWrapMode =
+    "GPUSkinning: wrap mode {0} of clip '{1}' is not implemented";
+inline constexpr std::string_view kErrListener = "GPUSkinning: a {0} listener of clip '{1}' failed: {2}";
+inline constexpr std::string_view kAnimStart = "onAnimStart";
+inline constexpr std::string_view kAnimEnd = "onAnimEnd";
+
+// Lua class names.
+inline constexpr const char* kLuaPlayer = "GPUSkinningPlayer";
+inline constexpr const char* kLuaComponent = "GPUSkinningPlayerComponent";
+inline constexpr const char* kLuaClip = "GPUSkinningClip";
+inline constexpr const char* kLuaAnimation = "GPUSkinningAnimation";
+inline constexpr const char* kLuaJoint = "GPUSkinningPlayerJoint";
+inline constexpr const char* kLuaWrapMode = "GPUSkinningWrapMode";
+inline constexpr const char* kLuaCullingMode = "GPUSKinningCullingMode";
+
+// Template component names.
+inline constexpr const char* kComponentPlayer = "GPUSkinningPlayerComponent";
+inline constexpr const char* kComponentMesh = "GPUSkinningMesh";
+inline constexpr const char* kComponentJoint = "GPUSkinningPlayerJoint";
+inline constexpr const char* kComponentConnection = "GPUSkinningAnimationConnection";
+inline constexpr const char* kComponentRandom = "GPUSkinningRandomAnimation";
+inline constexpr const char* kComponentSequence = "GPUSkinningSequenceAnimation";
+
+} // namespace gpuskinning_texts

@@ -1,0 +1,76 @@
+#include "app/AppIdentity.h"
+
+#include "Platform/Engine/AppInfo.h"
+#include "Scripts/Config/GameDefine.h"
+#include "Scripts/GameLaunch/PatchManager/DottedVersion.h"
+#include "app/RunnerTexts.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+namespace texts = runner_texts;
+namespace fs = std::filesystem;
+
+std::optional<std::string> Member(const nlohmann::json& document, std::string_view key, std::string& error) {
+    const auto found = document.find(key);
+    if (found == document.end() || !found->is_string() || found->get<std::string>().empty()) {
+        error = fmt::format(fmt::runtime(texts::kIdentityMember), key);
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+} // namespace
+
+std::optional<AppIdentity> ReadAppIdentity(const fs::path& contentFolder, std::string& error) {
+    const fs::path file = contentFolder / texts::kIdentityFile;
+    std::error_code ec;
+    if (!fs::exists(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        error = fmt::format(fmt::runtime(texts::kIdentityNotJson), file.string());
+        return std::nullopt;
+    }
+    AppIdentity identity;
+    for (auto [key, target] : {std::pair{texts::kIdentityId, &identity.identifier},
+                               std::pair{texts::kIdentityVersion, &identity.version},
+                               std::pair{texts::kIdentityPackage, &identity.package}}) {
+        const auto value = Member(document, key, error);
+        if (!value) {
+            error = fmt::format(fmt::runtime(texts::kIdentityRefused), file.string(), error);
+            return std::nullopt;
+        }
+        *target = *value;
+    }
+    return identity;
+}
+
+bool ApplyAppIdentity(const fs::path& contentFolder, std::string& error) {
+    std::string reason;
+    const auto identity = ReadAppIdentity(contentFolder, reason);
+    if (!identity) {
+        error = reason;
+        return reason.empty();
+    }
+    const std::string file = (contentFolder / texts::kIdentityFile).string();
+    if (!DottedVersion::Parse(identity->version)) {
+        error = fmt::format(fmt::runtime(texts::kIdentityBadVersion), file, identity->version);
+        return false;
+    }
+    if (identity->package != GameDefine::DefaultPackage) {
+        error = fmt::format(fmt::runtime(texts::kIdentityPackageMismatch), file, identity->package,
+                            GameDefine::DefaultPackage);
+        return false;
+    }
+    engine::AppInfo& app = engine::AppInfo::Current();
+    app.identifier = identity->identifier;
+    app.version = identity->version;
+    return true;
+}

@@ -1,0 +1,5 @@
+-- What this version of the game says.
+return {
+    number = 2,
+    greeting = "hello from version 2",
+}

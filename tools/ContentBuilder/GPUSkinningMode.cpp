@@ -1,0 +1,105 @@
+#include "tools/ContentBuilder/GPUSkinningMode.h"
+
+#include "Platform/Assets/GPUSkinningAnimationFile.h"
+#include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "tools/ContentBuilder/BuilderTexts.h"
+#include "tools/ContentBuilder/GPUSkinningTexts.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace contentbuilder {
+namespace {
+
+namespace skin = skinning_texts;
+
+constexpr size_t kMaxTextureBytes = size_t(assets::skinning_file::kMaxTextureSide) *
+                                    size_t(assets::skinning_file::kMaxTextureSide) *
+                                    assets::skinning_file::kTexelBytes;
+
+std::optional<std::vector<uint8_t>> ReadBounded(const std::string& path, size_t limit, std::string& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        error = fmt::format(fmt::runtime(skin::ErrRead), path);
+        return std::nullopt;
+    }
+    if (size > limit) {
+        error = fmt::format(fmt::runtime(skin::ErrTooLarge), path, limit);
+        return std::nullopt;
+    }
+    auto bytes = GameUtility::SafeReadAllBytes(path);
+    if (!bytes)
+        error = fmt::format(fmt::runtime(skin::ErrRead), path);
+    return bytes;
+}
+
+// Every frame of every clip takes 3 texels per bone.
+bool TexelsSuffice(const assets::GPUSkinningAnimation& anim, std::string& error) {
+    size_t frames = 0;
+    for (const auto& clip : anim.clips)
+        frames += clip.frames.size();
+    const size_t texels = size_t(anim.textureWidth) * size_t(anim.textureHeight);
+    if (frames * anim.bones.size() * assets::skinning_file::kTexelsPerBone <= texels)
+        return true;
+    error = fmt::format(fmt::runtime(skin::ErrTexels), texels, frames, anim.bones.size());
+    return false;
+}
+
+int Fail(const std::string& error) {
+    fmt::print(stderr, fmt::runtime(texts::Failed), error);
+    fmt::print(stderr, "\n");
+    return 1;
+}
+
+} // namespace
+
+int RunGPUSkinningMode(std::span<char* const> args) {
+    std::string description;
+    std::string texture;
+    std::string output;
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        const std::string_view name = args[i];
+        if (name == skin::OptDescription)
+            description = args[i + 1];
+        else if (name == skin::OptTexture)
+            texture = args[i + 1];
+        else if (name == skin::OptOutput)
+            output = args[i + 1];
+    }
+    if (description.empty() || texture.empty() || output.empty()) {
+        fmt::print(stderr, "{}\n", skin::Usage);
+        return 2;
+    }
+    std::string error;
+    const auto text = ReadBounded(description, assets::skinning_file::kMaxDescriptionBytes, error);
+    if (!text)
+        return Fail(error);
+    const auto texels = ReadBounded(texture, kMaxTextureBytes, error);
+    if (!texels)
+        return Fail(error);
+    const nlohmann::json document = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
+    if (document.is_discarded())
+        return Fail(fmt::format(fmt::runtime(skin::ErrJson), description));
+    const std::vector<uint8_t> packed = assets::EncodeGPUSkinningAnimation(document, *texels);
+    const auto anim = assets::CheckGPUSkinningAnimation(packed, error);
+    if (!anim)
+        return Fail(fmt::format(fmt::runtime(skin::ErrRefused), error));
+    if (!TexelsSuffice(*anim, error))
+        return Fail(error);
+    if (!GameUtility::SafeWriteAllBytes(output, packed))
+        return Fail(fmt::format(fmt::runtime(skin::ErrWrite), output));
+    fmt::print(fmt::runtime(skin::Built), output, anim->bones.size(), anim->clips.size(), anim->textureWidth,
+               anim->textureHeight);
+    fmt::print("\n");
+    return 0;
+}
+
+} // namespace contentbuilder

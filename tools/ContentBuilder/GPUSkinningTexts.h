@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of the content builder's GPU skinning mode.
+namespace contentbuilder::skinning_texts {
+
+inline constexpr std::string_view Mode = "gpu-skinning";
+inline constexpr std::string_view OptDescription = "--description";
+inline constexpr std::string_view OptTexture = "--texture";
+inline constexpr std::string_view OptOutput = "--output";
+inline constexpr std::string_view Usage =
+    "usage: contentbuilder gpu-skinning --description ANIM.json --texture BONES.bin --output ANIM.skin";
+inline constexpr std::string_view Built =
+    "Built baked animation {} with {} bones and {} clips, bone texture {} x {}";
+
+inline constexpr std::string_view ErrRead = "Cannot read {}";
+inline constexpr std::string_view ErrTooLarge = "{} is larger than {} bytes";
+inline constexpr std::string_view ErrWrite = "Cannot write {}";
+inline constexpr std::string_view ErrJson = "{} is not JSON";
+inline constexpr std::string_view ErrRefused = "The baked animation is refused: {}";
+inline constexpr std::string_view ErrTexels =
+    "The bone texture of {} texels cannot hold {} frames of {} bones at 3 texels each";
+
+} // namespace contentbuilder::skinning_texts
