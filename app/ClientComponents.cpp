@@ -9,6 +9,7 @@
 #include "Platform/Sdk/WebView.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -30,6 +31,10 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    RegisterAnimationOffset();
+    RegisterChangeRandomAnimation();
+    RegisterSyncAnimator();
+    RegisterAnimEventListener();
     ui::RegisterUIComponents();
     RegisterGPUSkinningComponents();
 }

@@ -7,12 +7,15 @@
 #include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
+#include "Platform/Skeletal/SkeletalLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
 #include "Scripts/Common/SDK/SDKLua.h"
+#include "Scripts/Common/Utility/Binary/BinaryLua.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/Config/ServerURLConfig.h"
 #include "Scripts/Config/URLSetting.h"
@@ -24,6 +27,7 @@
 #include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerLua.h"
+#include "Scripts/LuaHost/Extensions/ExtensionsLua.h"
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
@@ -45,6 +49,17 @@ void RegisterClientBindings() {
              render::BindCameras,
              physics::BindPhysics,
              animation::BindAnimation,
+             skeletal::BindSkeletal,
+             BindBinaryWriter,
+             BindAnimEventListener,
+             BindTransformExtension,
+             BindSceneObjectExtension,
+             BindEngineObjectExtension,
+             BindAnimatorExtension,
+             BindSkeletonAnimationExtension,
+             BindUIObjectExtension,
+             BindVectorExtensions,
+             BindBinaryWriterExtension,
              lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,
@@ -69,6 +84,7 @@ void RegisterClientBindings() {
              BindPatchManager,
              BindGPUSkinningPlayer,
              BindGPUSkinningPlayerComponent,
+             BindGPUSkinningPlayerComponentExtension,
          }) {
         LuaManager::AddBinder(binder);
     }
