@@ -9,6 +9,7 @@
 #include "Platform/Sdk/WebView.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -30,4 +31,5 @@ void RegisterClientComponents() {
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
     ui::RegisterUIComponents();
+    pools::RegisterPoolComponents();
 }
