@@ -26,6 +26,7 @@
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
+#include "Scripts/LuaHost/Support/WindowLua.h"
 
 void RegisterClientBindings() {
     static bool registered = false;
@@ -49,6 +50,7 @@ void RegisterClientBindings() {
              BindLuaManager,
              BindRoutineRunner,
              BindLuaMessenger,
+             BindLuaWindow,
              BindMessageName,
              BindGameUtility,
              BindServerURL,
