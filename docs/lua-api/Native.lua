@@ -45,6 +45,7 @@
 ---@field LoggerHelper LoggerHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
+---@field LuaWindow LuaWindow
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field Mesh Mesh
