@@ -51,6 +51,7 @@ void RegisterClientBindings() {
              BindRoutineRunner,
              BindLuaMessenger,
              BindLuaWindow,
+             BindLuaHelper,
              BindMessageName,
              BindGameUtility,
              BindServerURL,

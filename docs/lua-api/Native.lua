@@ -43,6 +43,7 @@
 ---@field LightShadows LightShadows
 ---@field LightType LightType
 ---@field LoggerHelper LoggerHelper
+---@field LuaHelper LuaHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
 ---@field LuaWindow LuaWindow
