@@ -130,7 +130,7 @@ Transform* TemplatePool::SpawnNew(const glm::vec3& position, const glm::quat& ro
 }
 
 bool TemplatePool::DespawnInstance(Transform* instance, bool sendMessage) {
-    if (!instance || instance->IsDestroying())
+    if (!instance || instance->IsDestroying() || !spawnPool)
         return false;
     Log(texts::kDespawning, instance);
     spawnedSet.Erase(instance);
@@ -229,6 +229,9 @@ engine::Routine TemplatePool::CullRoutine() {
 
 // One culling step; false when the template pool removed itself and the routine must end.
 bool TemplatePool::CullStep(bool& endPass) {
+    // Detached meanwhile (its spawn pool destroyed it): nothing left to cull.
+    if (!spawnPool)
+        return false;
     std::erase_if(despawnedList, [](const auto& instance) { return !instance; });
     if (despawnedList.empty()) {
         if (logMessages()) {
@@ -274,6 +277,8 @@ void TemplatePool::DestroyAllInstances() {
 }
 
 void TemplatePool::AddExistingInstance(Transform* instance, bool despawn) {
+    if (!instance || !spawnPool)
+        return;
     NameInstance(*instance);
     if (despawn) {
         spawnPool->SetInstanceActive(instance->GetSceneObject(), false);

@@ -3,6 +3,9 @@
 #include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/Time.h"
 #include "Scripts/Common/PoolManager/PoolErrors.h"
+#include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -251,6 +254,51 @@ TEST_F(PoolTest, OnCreatedCallbacksRunForTheirNameUntilRemoved) {
     Frames(1);
     PoolManager::Pools().Create("Fx");
     EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PoolTest, PrePlacedItemsFromADocumentJoinTheirPoolWhenTheyStart) {
+    pools::RegisterPoolComponents();
+    pool->CreateTemplatePool(Configure(crate));
+    auto* scene = engine::BuildFromTemplate(nlohmann::json::parse(R"({"name": "Placed", "children": [
+        {"name": "Parked", "components": [{"type": "PreRuntimePoolItem",
+            "fields": {"poolName": "Props", "templateName": "Crate", "despawnOnStart": true}}]},
+        {"name": "InUse", "components": [{"type": "PreRuntimePoolItem",
+            "fields": {"poolName": "Props", "templateName": "Crate", "doNotReparent": true}}]},
+        {"name": "Lost", "components": [{"type": "PreRuntimePoolItem",
+            "fields": {"poolName": "Nowhere", "templateName": "Crate"}}]}]})"));
+    ASSERT_NE(scene, nullptr);
+    Frames(1);
+    pools::TemplatePool* templatePool = pool->GetTemplatePool(crate);
+    ASSERT_EQ(templatePool->despawned().size(), 2u) << "the preloaded one and the parked item";
+    engine::Transform* parked = templatePool->despawned()[1];
+    EXPECT_EQ(parked->GetSceneObject().GetName(), "Parked002");
+    EXPECT_FALSE(parked->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(parked->GetParent(), pool->group());
+    ASSERT_EQ(pool->Count(), 1);
+    engine::Transform* inUse = pool->Instances()[0];
+    EXPECT_EQ(inUse->GetSceneObject().GetName(), "InUse003");
+    EXPECT_EQ(inUse->GetParent(), &scene->GetTransform());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Lost: no SpawnPool named Nowhere"));
+}
+
+TEST_F(PoolTest, ADocumentConfiguresThePoolAndItsNameFromTheObject) {
+    pools::RegisterPoolComponents();
+    auto* object = engine::BuildFromTemplate(nlohmann::json::parse(R"json({"name": "EffectsPool(Clone)",
+        "components": [{"type": "SpawnPool", "fields": {"matchPoolScale": true, "dontDestroyOnLoad": true}}]})json"));
+    ASSERT_NE(object, nullptr);
+    pools::SpawnPool* configured = PoolManager::Pools()["Effects"];
+    ASSERT_NE(configured, nullptr);
+    EXPECT_TRUE(configured->matchPoolScale);
+    EXPECT_TRUE(object->IsPersistent());
+    crate->GetTransform().SetLocalScale(glm::vec3(3.0f));
+    auto options = Configure(crate);
+    options->preloadCount = 0;
+    configured->CreateTemplatePool(options);
+    EXPECT_EQ(configured->Spawn(crate)->GetLocalScale(), glm::vec3(1.0f));
 }
 
 } // namespace
