@@ -34,6 +34,8 @@ void LuaWindow::DoHideAnimation() {
 }
 
 void LuaWindow::Dispose() {
+    // The toolkit lets go of the window inside its disposal; the view is cleared after it.
+    const auto keep = shared_from_this();
     Window::Dispose();
     view.reset();
 }

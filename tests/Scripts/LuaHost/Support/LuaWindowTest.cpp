@@ -61,6 +61,9 @@ TEST_F(LuaWindowTest, TheViewReceivesEachStepInOrderAndItsAnimationsReplaceTheDe
     EXPECT_TRUE(Global("stillShowing").AsBool()) << "the view's hide animation did not hide it";
     Run("window:HideImmediately() window:Show()");
     EXPECT_EQ(Steps(), "OnInit DoShowAnimation DoHideAnimation OnHide DoShowAnimation");
+    Run("window:Dispose()");
+    EXPECT_EQ(Steps(), "OnInit DoShowAnimation DoHideAnimation OnHide DoShowAnimation OnHide")
+        << "the view still hears the disposal's hide";
 }
 
 TEST_F(LuaWindowTest, AMissingOrFailingViewMethodIsLoggedAndTheWindowGoesOn) {
@@ -84,6 +87,7 @@ TEST_F(LuaWindowTest, DisposeUnbindsAndADisposedEnvironmentLeavesADeadView) {
     env.Dispose();
     window->Show();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "disposed"));
+    const auto held = window->shared_from_this();
     window->Dispose();
     EXPECT_EQ(window->GetView(), nullptr);
 }
