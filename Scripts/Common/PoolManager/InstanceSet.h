@@ -19,7 +19,6 @@ public:
     // The live instances; dead entries are dropped on the way.
     std::vector<engine::Transform*> Live();
     int Count();
-    bool Empty() { return Count() == 0; }
     void Clear() { entries.clear(); }
 
 private:

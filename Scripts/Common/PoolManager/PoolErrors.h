@@ -10,12 +10,6 @@ public:
     using std::logic_error::logic_error;
 };
 
-// A list or dictionary operation that the pools' read-only faces do not offer.
-class NotImplementedError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
-
 // A lookup of a name that is not there.
 class KeyNotFoundError : public std::out_of_range {
 public:

@@ -18,8 +18,6 @@ public:
     void DoShowAnimation() override;
     void DoHideAnimation() override;
 
-    const lua::TableInterface& Table() const { return table; }
-
 private:
     void Invoke(std::string_view method) const;
 
