@@ -10,6 +10,7 @@
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
+#include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -37,4 +38,5 @@ void RegisterClientComponents() {
     RegisterAnimEventListener();
     ui::RegisterUIComponents();
     RegisterGPUSkinningComponents();
+    pools::RegisterPoolComponents();
 }

@@ -31,6 +31,7 @@
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
+#include "Scripts/LuaHost/Support/WindowLua.h"
 
 void RegisterClientBindings() {
     static bool registered = false;
@@ -65,6 +66,8 @@ void RegisterClientBindings() {
              BindLuaManager,
              BindRoutineRunner,
              BindLuaMessenger,
+             BindLuaWindow,
+             BindLuaHelper,
              BindMessageName,
              BindGameUtility,
              BindServerURL,

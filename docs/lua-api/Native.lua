@@ -74,8 +74,10 @@
 ---@field LightShadows LightShadows
 ---@field LightType LightType
 ---@field LoggerHelper LoggerHelper
+---@field LuaHelper LuaHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
+---@field LuaWindow LuaWindow
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field MemoryStream MemoryStream

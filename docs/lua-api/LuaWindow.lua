@@ -1,0 +1,12 @@
+---@meta
+-- Generated from the native registrations; do not edit.
+
+---@class LuaWindow : Window
+---@overload fun(): LuaWindow
+local LuaWindow = {}
+Native.LuaWindow = LuaWindow
+
+---@param arg1 LuaWindow
+---@param arg2 table?
+function LuaWindow:Bind(arg1, arg2) end
+
