@@ -6,7 +6,6 @@
 local LuaWindow = {}
 Native.LuaWindow = LuaWindow
 
----@param arg1 LuaWindow
----@param arg2 table?
-function LuaWindow:Bind(arg1, arg2) end
+---@param arg1 table?
+function LuaWindow:Bind(arg1) end
 
