@@ -262,6 +262,9 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         ApplyRootMotion(frame, w, true);
     }
     UpdateEvents(*clip, f, lastPlayingFrameIndex);
+    // A receiver that started another clip left it to fire its events from its first frame.
+    if (playingClip != clip)
+        return;
     lastPlayingClip = clip;
     lastPlayingFrameIndex = f;
 }
