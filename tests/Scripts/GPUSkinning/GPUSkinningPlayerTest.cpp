@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Wrap = GPUSkinningWrapMode;
@@ -246,6 +248,13 @@ TEST_F(PlayerTest, NormalizedTimeAndFrames) {
     EXPECT_EQ(player.GetFrameIndex(), 9);
     EXPECT_FLOAT_EQ(player.GetNormalizedTime(), 1.0f);
     EXPECT_TRUE(player.IsTimeAtTheEndOfLoop());
+    // Not a number from a script leaves the time alone; a time that is none shows the first frame.
+    player.SetNormalizedTime(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(player.GetFrameIndex(), 9);
+    player.Play("idle");
+    player.AdvanceTime(std::numeric_limits<float>::infinity());
+    player.AdvanceTime(0.1f);
+    EXPECT_EQ(player.GetFrameIndex(), 0);
 
     player.Play("pose");
     EXPECT_EQ(player.GetNormalizedTime(), 0.0f) << "a one-frame clip";
