@@ -7,6 +7,7 @@
 #include "Platform/Render/CameraTypes.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
+#include "Platform/Skeletal/SkeletalComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
@@ -39,4 +40,5 @@ void RegisterClientComponents() {
     ui::RegisterUIComponents();
     RegisterGPUSkinningComponents();
     pools::RegisterPoolComponents();
+    skeletal::RegisterSkeletalComponents();
 }

@@ -20,7 +20,8 @@ enum class AssetType {
     Shaders,
     SdfFont,
     AnimatorController,
-    GPUSkinningAnimation
+    GPUSkinningAnimation,
+    SkeletonData
 };
 
 std::string_view AssetTypeName(AssetType type);

@@ -26,6 +26,12 @@ inline constexpr const char* kUnknownAnimation = "[Skeletal] {}: no animation {}
 inline constexpr const char* kBadTrack = "[Skeletal] track {} is outside 0..{}";
 inline constexpr const char* kQueueFull = "[Skeletal] track {} already queues {} animations";
 
+// Template fields of SkeletonAnimation.
+inline constexpr const char* kFieldSkeletonData = "skeletonData";
+inline constexpr const char* kFieldLoop = "loop";
+inline constexpr const char* kFieldTimeScale = "timeScale";
+inline constexpr const char* kFieldAnimationName = "AnimationName";
+
 // Lua face.
 inline constexpr const char* kSkeletonDataClass = "SkeletonData";
 inline constexpr const char* kEventDataClass = "EventData";

@@ -33,7 +33,9 @@ void SkeletonAnimation::ApplyAnimationName() {
 }
 
 void SkeletonAnimation::Update() {
-    state->Update(engine::Time::GetDeltaTime() * timeScale);
+    // A share of its own: a handler may destroy this component, and with it its share, mid-step.
+    const std::shared_ptr<AnimationState> stepping = state;
+    stepping->Update(engine::Time::GetDeltaTime() * timeScale);
 }
 
 } // namespace skeletal

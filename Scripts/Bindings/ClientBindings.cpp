@@ -8,6 +8,7 @@
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
@@ -59,6 +60,8 @@ void RegisterClientBindings() {
              BindAnimatorExtension,
              BindSkeletonAnimationExtension,
              BindUIObjectExtension,
+             tween::BindTween,
+             BindUITweenExtension,
              BindVectorExtensions,
              BindBinaryWriterExtension,
              lua::ApplicationBinding::Register,

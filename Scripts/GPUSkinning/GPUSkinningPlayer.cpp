@@ -109,6 +109,8 @@ int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) const 
         const int index = static_cast<int>(scaled);
         return index < count ? index : index % count;
     }
+    if (!std::isfinite(scaled))
+        return 0;
     const float wrapped = std::fmod(std::floor(scaled), static_cast<float>(count));
     return static_cast<int>(wrapped < 0.0f ? wrapped + static_cast<float>(count) : wrapped);
 }
@@ -139,7 +141,7 @@ float GPUSkinningPlayer::GetNormalizedTime() const {
 }
 
 void GPUSkinningPlayer::SetNormalizedTime(float value) {
-    if (!playingClip)
+    if (!playingClip || std::isnan(value))
         return;
     CheckWrapMode(*playingClip);
     const float v = std::clamp(value, 0.0f, 1.0f);
@@ -262,6 +264,9 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         ApplyRootMotion(frame, w, true);
     }
     UpdateEvents(*clip, f, lastPlayingFrameIndex);
+    // A receiver that started another clip left it to fire its events from its first frame.
+    if (playingClip != clip)
+        return;
     lastPlayingClip = clip;
     lastPlayingFrameIndex = f;
 }

@@ -131,9 +131,11 @@
 ---@field TransformExtension TransformExtension
 ---@field Transition Transition
 ---@field TranslateFunc TranslateFunc
+---@field Tween Tween
 ---@field Type Type
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo

@@ -13,5 +13,7 @@ void BindAnimatorExtension(lua::Environment& environment);
 void BindGPUSkinningPlayerComponentExtension(lua::Environment& environment);
 void BindSkeletonAnimationExtension(lua::Environment& environment);
 void BindUIObjectExtension(lua::Environment& environment);
+// Needs the Tween class first.
+void BindUITweenExtension(lua::Environment& environment);
 void BindVectorExtensions(lua::Environment& environment);
 void BindBinaryWriterExtension(lua::Environment& environment);

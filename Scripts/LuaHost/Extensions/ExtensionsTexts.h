@@ -23,9 +23,12 @@ inline constexpr const char* kAnimatorExtension = "AnimatorExtension";
 inline constexpr const char* kGPUSkinningPlayerComponentExtension = "GPUSkinningPlayerComponentExtension";
 inline constexpr const char* kSkeletonAnimationExtension = "SkeletonAnimationExtension";
 inline constexpr const char* kUIObjectExtension = "UIObjectExtension";
+inline constexpr const char* kUITweenExtension = "UITweenExtension";
 inline constexpr const char* kVector2Extension = "Vector2Extension";
 inline constexpr const char* kVector3Extension = "Vector3Extension";
 inline constexpr const char* kVector4Extension = "Vector4Extension";
 inline constexpr const char* kBinaryWriterExtension = "BinaryWriterExtension";
+
+inline constexpr std::string_view kErrTweenUpdate = "UITweenExtension: a tween update callback failed: {0}";
 
 } // namespace extensions_texts

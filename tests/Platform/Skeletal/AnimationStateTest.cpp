@@ -212,4 +212,28 @@ TEST(SkeletonData, MalformedDocumentsAreRefusedWithTheirReason) {
     }
 }
 
+TEST_F(AnimationStateTest, AHandlerMayDestroyTheFigureWhoseStateIsSteppingIt) {
+    for (const bool fromEnd : {false, true}) {
+        auto* object = engine::SceneObject::Create("figure");
+        auto* animation = object->AddComponent<skeletal::SkeletonAnimation>();
+        animation->SetLoop(false);
+        animation->SetAnimationName("Wave");
+        animation->SetSkeletonData(FigureData());
+        int heard = 0;
+        AnimationState& state = animation->GetAnimationState();
+        const auto destroy = [&heard, object] {
+            ++heard;
+            engine::Object::DestroyImmediate(object);
+        };
+        if (fromEnd) {
+            state.AddEndHandler([destroy](skeletal::TrackEntry&, EndReason) { destroy(); });
+        } else {
+            state.AddEventHandler([destroy](skeletal::TrackEntry&, const skeletal::Event&) { destroy(); });
+        }
+        engine::World::RunFrame(1.0f);
+        engine::World::RunFrame(1.0f);
+        EXPECT_EQ(heard, 1) << fromEnd;
+    }
+}
+
 } // namespace

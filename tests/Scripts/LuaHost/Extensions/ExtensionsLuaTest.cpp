@@ -5,6 +5,7 @@
 #include "Platform/Lua/Scene/ComponentTypes.h"
 #include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "tests/Platform/Engine/EngineFixture.h"
 #include "tests/Platform/Lua/LuaFixture.h"
@@ -21,7 +22,7 @@ protected:
         skeletal::BindSkeletal(env);
         for (auto bind : {BindTransformExtension, BindSceneObjectExtension, BindEngineObjectExtension,
                           BindAnimatorExtension, BindSkeletonAnimationExtension, BindUIObjectExtension,
-                          BindVectorExtensions}) {
+                          BindVectorExtensions, tween::BindTween, BindUITweenExtension}) {
             bind(env);
         }
     }
@@ -75,6 +76,64 @@ TEST_F(ExtensionsLuaTest, DestroyedObjectsAnswerWithoutAnError) {
     EXPECT_TRUE(Global("dead").AsBool());
     EXPECT_TRUE(Global("missing").AsBool());
     EXPECT_EQ(Global("nx").AsNumber(), 0.0);
+}
+
+class UITweenLuaTest : public ExtensionsLuaTest {
+protected:
+    void TearDown() override {
+        tween::TweenManager::Instance().KillAll();
+        ExtensionsLuaTest::TearDown();
+    }
+    static void Step(float seconds) { tween::TweenManager::Instance().Update(seconds, seconds); }
+};
+
+TEST_F(UITweenLuaTest, TheUpdateCallbackIsHandedTheTweenUntilItEnds) {
+    Run(R"(
+        local N = Native
+        seen = {}
+        tween = N.UITweenExtension.ToByV3(N.Vector3(0, 0, 0), N.Vector3(2, 4, 6), 1)
+        same = tween:OnUpdate1(function(t) seen[#seen + 1] = t.vector3.y end) == tween
+    )");
+    EXPECT_TRUE(Global("same").AsBool());
+    Step(0.5f);
+    Step(0.5f);
+    Step(0.5f);
+    // The handle outlives the tween's place in the engine: dead, never freed under the script.
+    tween::TweenManager::Instance().Update(0.0f, 0.0f);
+    Run(R"(
+        count = #seen
+        half, last = seen[1], seen[2]
+        collectgarbage()
+        readDead = pcall(function() return tween.value end)
+        setDead = pcall(function() tween:OnUpdate1(function() end) end)
+    )");
+    EXPECT_EQ(Global("count").AsNumber(), 2.0);
+    EXPECT_EQ(Global("half").AsNumber(), 2.0);
+    EXPECT_EQ(Global("last").AsNumber(), 4.0);
+    EXPECT_FALSE(Global("readDead").AsBool());
+    EXPECT_FALSE(Global("setDead").AsBool());
+}
+
+TEST_F(UITweenLuaTest, KilledAndFailingCallbacksLeaveNoLiveHandle) {
+    Run(R"(
+        local N = Native
+        calls = 0
+        killed = N.UITweenExtension.ToByV3(N.Vector3(0, 0, 0), N.Vector3(1, 1, 1), 1)
+        killed:OnUpdate1(function(t) calls = calls + 1; t:Kill(false) end)
+        failing = N.UITweenExtension.ToByV3(N.Vector3(0, 0, 0), N.Vector3(1, 1, 1), 1)
+        failing:OnUpdate1(function() error("boom") end)
+    )");
+    Step(0.25f);
+    Step(0.25f);
+    Run(R"(
+        deadAfterKill = not pcall(function() return killed.value end)
+        failingRuns = failing.value
+        killed = nil
+        collectgarbage()
+    )");
+    EXPECT_EQ(Global("calls").AsNumber(), 1.0);
+    EXPECT_TRUE(Global("deadAfterKill").AsBool());
+    EXPECT_EQ(Global("failingRuns").AsNumber(), 0.5);
 }
 
 } // namespace
