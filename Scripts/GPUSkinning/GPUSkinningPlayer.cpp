@@ -39,10 +39,9 @@ const GPUSkinningClip* GPUSkinningPlayer::GetClip(std::string_view clipName) con
     return anim ? anim->GetClip(clipName) : nullptr;
 }
 
-void GPUSkinningPlayer::CheckWrapMode(const GPUSkinningClip& clip) const {
-    if (clip.wrapMode != GPUSkinningWrapMode::Once && clip.wrapMode != GPUSkinningWrapMode::Loop)
-        throw GPUSkinningNotImplemented(
-            fmt::format(fmt::runtime(texts::kErrWrapMode), static_cast<int>(clip.wrapMode), clip.name));
+void GPUSkinningPlayer::ThrowWrapMode(const GPUSkinningClip& clip) {
+    throw GPUSkinningNotImplemented(
+        fmt::format(fmt::runtime(texts::kErrWrapMode), static_cast<int>(clip.wrapMode), clip.name));
 }
 
 void GPUSkinningPlayer::SetNewPlayingClip(const GPUSkinningClip* clip) {
@@ -88,18 +87,7 @@ void GPUSkinningPlayer::Resume() {
         isPlaying = true;
 }
 
-float GPUSkinningPlayer::GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const {
-    CheckWrapMode(clip);
-    if (clip.wrapMode == GPUSkinningWrapMode::Loop && clip.individualDifferenceEnabled)
-        return t + individualOffset;
-    return t;
-}
-
-float GPUSkinningPlayer::GetCurrentTime() const {
-    return playingClip ? GetCurrentTimeOf(*playingClip, time) : time;
-}
-
-int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) const {
+int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) {
     const int count = GPUSkinningFrameCount(clip);
     if (count <= 0)
         return 0;
@@ -251,7 +239,8 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
             res->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
                                    crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
         UpdateMeshMaterials();
-        UpdateJoints(blendFrame, *frame, w);
+        if (joints)
+            UpdateJoints(blendFrame, *frame, w);
         lastDrawnClip = clip;
         lastDrawnFrameIndex = f;
     }
@@ -261,7 +250,8 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         ApplyRootMotion(blendFrame, 1.0f - w, false);
         ApplyRootMotion(frame, w, true);
     }
-    UpdateEvents(*clip, f, lastPlayingFrameIndex);
+    if (!clip->events.empty())
+        UpdateEvents(*clip, f, lastPlayingFrameIndex);
     lastPlayingClip = clip;
     lastPlayingFrameIndex = f;
 }

@@ -80,7 +80,7 @@ public:
     void AdvanceTime(float dt);
 
     const GPUSkinningClip* GetClip(std::string_view clipName) const;
-    float GetCurrentTime() const;
+    float GetCurrentTime() const { return playingClip ? GetCurrentTimeOf(*playingClip, time) : time; }
     // 0 without a playing clip.
     int GetFrameIndex() const;
 
@@ -116,8 +116,13 @@ private:
     };
 
     void SetNewPlayingClip(const GPUSkinningClip* clip);
-    float GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const;
-    int FrameIndexAt(const GPUSkinningClip& clip, float t) const;
+    float GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const {
+        CheckWrapMode(clip);
+        if (clip.wrapMode == GPUSkinningWrapMode::Loop && clip.individualDifferenceEnabled)
+            return t + individualOffset;
+        return t;
+    }
+    static int FrameIndexAt(const GPUSkinningClip& clip, float t);
     int GetCrossFadeFrameIndex() const;
     bool IsCrossFading() const;
     void UpdateInternal(float dt);
@@ -129,7 +134,13 @@ private:
     void UpdateEvents(const GPUSkinningClip& clip, int frameIndex, int lastFrameIndex);
     void InitJoints();
     void InitMeshes();
-    void CheckWrapMode(const GPUSkinningClip& clip) const;
+    // Inline: every step checks; the failure path stays out of line.
+    static void CheckWrapMode(const GPUSkinningClip& clip) {
+        if (clip.wrapMode != GPUSkinningWrapMode::Once && clip.wrapMode != GPUSkinningWrapMode::Loop)
+            [[unlikely]]
+            ThrowWrapMode(clip);
+    }
+    [[noreturn]] static void ThrowWrapMode(const GPUSkinningClip& clip);
 
     engine::Ref<engine::SceneObject> modelObject;
     engine::Ref<engine::Transform> modelTransform;
