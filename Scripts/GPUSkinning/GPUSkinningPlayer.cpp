@@ -235,9 +235,9 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         static_cast<size_t>(f) < clip->frames.size() ? &clip->frames[static_cast<size_t>(f)] : nullptr;
 
     if (frame && (visible || cullingMode == GPUSKinningCullingMode::AlwaysAnimate)) {
-        if (res)
-            res->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
-                                   crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
+        if (shared)
+            shared->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
+                                      crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
         UpdateMeshMaterials();
         if (joints)
             UpdateJoints(blendFrame, *frame, w);

@@ -59,6 +59,14 @@ class GPUSkinningPlayer : public engine::Object, public std::enable_shared_from_
     int lastDrawnFrameIndex = -1;
     bool visible = false;
     bool isPlaying = false;
+    // Then what a step with a new frame reads.
+    bool rootMotionEnabled = false;
+    bool lodEnabled = true;
+    GPUSKinningCullingMode cullingMode = GPUSKinningCullingMode::CullUpdateTransforms;
+    int rootMotionFrameIndex = -1;
+    std::vector<engine::Ref<GPUSkinningMesh>> meshes;
+    std::optional<std::vector<engine::Ref<GPUSkinningPlayerJoint>>> joints;
+    render::MaterialPropertyBlock mpb;
 
 public:
     GPUSkinningPlayer(engine::SceneObject* attachToThisGo, std::shared_ptr<GPUSkinningPlayerResources> res);
@@ -144,14 +152,7 @@ private:
 
     engine::Ref<engine::SceneObject> modelObject;
     engine::Ref<engine::Transform> modelTransform;
-    std::vector<engine::Ref<GPUSkinningMesh>> meshes;
     // The owners of what the state above points to.
     std::shared_ptr<GPUSkinningPlayerResources> res;
     std::shared_ptr<GPUSkinningAnimation> anim;
-    render::MaterialPropertyBlock mpb;
-    int rootMotionFrameIndex = -1;
-    bool rootMotionEnabled = false;
-    GPUSKinningCullingMode cullingMode = GPUSKinningCullingMode::CullUpdateTransforms;
-    bool lodEnabled = true;
-    std::optional<std::vector<engine::Ref<GPUSkinningPlayerJoint>>> joints;
 };
