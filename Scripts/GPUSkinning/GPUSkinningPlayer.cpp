@@ -39,10 +39,9 @@ const GPUSkinningClip* GPUSkinningPlayer::GetClip(std::string_view clipName) con
     return anim ? anim->GetClip(clipName) : nullptr;
 }
 
-void GPUSkinningPlayer::CheckWrapMode(const GPUSkinningClip& clip) const {
-    if (clip.wrapMode != GPUSkinningWrapMode::Once && clip.wrapMode != GPUSkinningWrapMode::Loop)
-        throw GPUSkinningNotImplemented(
-            fmt::format(fmt::runtime(texts::kErrWrapMode), static_cast<int>(clip.wrapMode), clip.name));
+void GPUSkinningPlayer::ThrowWrapMode(const GPUSkinningClip& clip) {
+    throw GPUSkinningNotImplemented(
+        fmt::format(fmt::runtime(texts::kErrWrapMode), static_cast<int>(clip.wrapMode), clip.name));
 }
 
 void GPUSkinningPlayer::SetNewPlayingClip(const GPUSkinningClip* clip) {
@@ -88,18 +87,7 @@ void GPUSkinningPlayer::Resume() {
         isPlaying = true;
 }
 
-float GPUSkinningPlayer::GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const {
-    CheckWrapMode(clip);
-    if (clip.wrapMode == GPUSkinningWrapMode::Loop && clip.individualDifferenceEnabled)
-        return t + individualOffset;
-    return t;
-}
-
-float GPUSkinningPlayer::GetCurrentTime() const {
-    return playingClip ? GetCurrentTimeOf(*playingClip, time) : time;
-}
-
-int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) const {
+int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) {
     const int count = GPUSkinningFrameCount(clip);
     if (count <= 0)
         return 0;
@@ -249,11 +237,12 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         static_cast<size_t>(f) < clip->frames.size() ? &clip->frames[static_cast<size_t>(f)] : nullptr;
 
     if (frame && (visible || cullingMode == GPUSKinningCullingMode::AlwaysAnimate)) {
-        if (res)
-            res->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
-                                   crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
+        if (shared)
+            shared->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
+                                      crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
         UpdateMeshMaterials();
-        UpdateJoints(blendFrame, *frame, w);
+        if (joints)
+            UpdateJoints(blendFrame, *frame, w);
         lastDrawnClip = clip;
         lastDrawnFrameIndex = f;
     }
@@ -263,10 +252,12 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         ApplyRootMotion(blendFrame, 1.0f - w, false);
         ApplyRootMotion(frame, w, true);
     }
-    UpdateEvents(*clip, f, lastPlayingFrameIndex);
-    // A receiver that started another clip left it to fire its events from its first frame.
-    if (playingClip != clip)
-        return;
+    if (!clip->events.empty()) {
+        UpdateEvents(*clip, f, lastPlayingFrameIndex);
+        // A receiver that started another clip left it to fire its events from its first frame.
+        if (playingClip != clip)
+            return;
+    }
     lastPlayingClip = clip;
     lastPlayingFrameIndex = f;
 }
