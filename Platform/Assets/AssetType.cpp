@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 14> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 15> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 14> Names{{
     {AssetType::Shaders, "shaders"},
     {AssetType::SdfFont, "sdffont"},
     {AssetType::AnimatorController, "animatorcontroller"},
+    {AssetType::WorldMap, "worldmap"},
 }};
 
 } // namespace

@@ -19,7 +19,8 @@ enum class AssetType {
     Mesh,
     Shaders,
     SdfFont,
-    AnimatorController
+    AnimatorController,
+    WorldMap
 };
 
 std::string_view AssetTypeName(AssetType type);

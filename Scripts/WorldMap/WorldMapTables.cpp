@@ -13,6 +13,8 @@ namespace texts = world_map_texts;
 namespace {
 
 constexpr int kWordBits = 64;
+// A cell has nine decoration spots.
+constexpr std::int32_t kMaxPosIndex = 8;
 
 void CheckMapWidth(const WorldMapData& mapData) {
     if (mapData.MapWidth < 1 || mapData.MapWidth > WorldMapData::KeyStride)
@@ -60,6 +62,9 @@ std::vector<DecorationGridInfoInGame> BuildDecorationCells(WorldMapData& mapData
             continue;
         const glm::ivec2 cell = CellOf(info.gridIndex, mapData.MapWidth);
         const Decoration& first = info.decorations.front();
+        if (first.posIndex < 0 || first.posIndex > kMaxPosIndex)
+            throw MapDataError(
+                fmt::format(fmt::runtime(texts::kBadPosIndex), info.gridIndex, first.posIndex));
         DecorationGridInfoInGame& packed = cells[static_cast<size_t>(cell.x) + width * cell.y];
         packed.id = static_cast<std::uint8_t>(first.id & 0xFF);
         packed.posIndex = static_cast<std::uint8_t>(first.posIndex & 0xFF);
