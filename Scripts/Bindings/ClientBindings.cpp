@@ -26,6 +26,7 @@
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
+#include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
     static bool registered = false;
@@ -66,6 +67,9 @@ void RegisterClientBindings() {
              BindVideoImage,
              BindGameLaunch,
              BindPatchManager,
+             BindWorldMapData,
+             BindWorldMapManager,
+             BindWorldMapUtil,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -57,4 +57,11 @@ inline constexpr std::string_view kLoadFailed = "world map {}: load failed: {}";
 inline constexpr std::string_view kNotAMap = "the asset is not a world map";
 inline constexpr std::string_view kNoPackage = "no default asset package";
 
+// Lua class names.
+inline constexpr std::string_view kLuaWorldMapManager = "WorldMapManager";
+inline constexpr std::string_view kLuaWorldMapData = "WorldMapData";
+inline constexpr std::string_view kLuaWorldMapUtil = "WorldMapUtil";
+inline constexpr std::string_view kLuaMapType = "MapType";
+inline constexpr std::string_view kLuaBlockFlagArray = "BlockFlagArray";
+
 } // namespace world_map_texts

@@ -9,6 +9,7 @@
 ---@field Application Application
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
+---@field BlockFlagArray BlockFlagArray
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
@@ -45,6 +46,7 @@
 ---@field LoggerHelper LoggerHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
+---@field MapType MapType
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field Mesh Mesh
@@ -104,4 +106,7 @@
 ---@field VornikSDK VornikSDK
 ---@field Wait Wait
 ---@field Window Window
+---@field WorldMapData WorldMapData
+---@field WorldMapManager WorldMapManager
+---@field WorldMapUtil WorldMapUtil
 Native = {}
