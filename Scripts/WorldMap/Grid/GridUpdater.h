@@ -42,6 +42,8 @@ private:
     ViewSource camera;
     WidthSource gridWidth;
     std::unordered_map<std::int32_t, std::unique_ptr<T>> live;
+    // The live cells again, densely, so the end-of-pass walk does not chase the table's nodes.
+    std::vector<std::pair<std::int32_t, T*>> order;
     std::vector<std::int32_t> removals;
     RecordPool<T> pool;
 };
@@ -72,21 +74,26 @@ void GridUpdater<T>::Update(std::int32_t mapWidth, std::int32_t gridSize,
                 std::unique_ptr<T> cell = pool.Get();
                 cell->Initialize(x, z, entry);
                 found = live.emplace(key, std::move(cell)).first;
+                order.emplace_back(key, found->second.get());
             }
             found->second->Update();
             found->second->IsShow = true;
         }
     }
-    for (auto& [key, cell] : live) {
+    size_t kept = 0;
+    for (const auto& entry : order) {
+        T* cell = entry.second;
         if (cell->IsShow) {
             cell->IsShow = false;
+            order[kept++] = entry;
             continue;
         }
         cell->Clear();
-        removals.push_back(key);
+        removals.push_back(entry.first);
     }
     if (removals.empty())
         return;
+    order.resize(kept);
     for (std::int32_t key : removals) {
         const auto found = live.find(key);
         pool.Release(std::move(found->second));
@@ -98,6 +105,7 @@ void GridUpdater<T>::Update(std::int32_t mapWidth, std::int32_t gridSize,
 template <class T> void GridUpdater<T>::ClearAll() {
     auto cells = std::move(live);
     live.clear();
+    order.clear();
     for (auto& [key, cell] : cells) {
         cell->Clear();
         pool.Release(std::move(cell));
