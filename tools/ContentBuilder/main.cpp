@@ -2,6 +2,8 @@
 #include "tools/ContentBuilder/CommandLine.h"
 #include "tools/ContentBuilder/SdfFontMode.h"
 #include "tools/ContentBuilder/SdfFontTexts.h"
+#include "tools/ContentBuilder/WorldMapPack.h"
+#include "tools/ContentBuilder/WorldMapTexts.h"
 
 #include <fmt/format.h>
 
@@ -63,6 +65,9 @@ int Version(const VersionOptions& options) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == sdf_texts::Mode) {
         return RunSdfFontMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
+    }
+    if (argc > 1 && std::string_view(argv[1]) == world_map_texts::Mode) {
+        return RunWorldMapMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
     }
     std::string error;
     const auto command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
