@@ -18,6 +18,8 @@ std::atomic<int> allocations{0};
 
 } // namespace
 
+// The sanitizer build keeps its own allocator: counting is left to the plain build there.
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size) {
     if (countAllocations)
         ++allocations;
@@ -35,6 +37,7 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -176,6 +179,9 @@ TEST_F(StreamingTest, AViewAlongTheHorizonStaysInsideTheMap) {
 }
 
 TEST_F(StreamingTest, ASteadyPassAllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are counted in the plain build";
+#endif
     updater.Update(kWidth, 1, cells);
     updater.Update(kWidth, 1, cells);
     allocations = 0;
