@@ -20,9 +20,16 @@ public:
     MapTableReader(std::span<const std::uint8_t> bytes, std::string_view table)
         : bytes(bytes), table(table) {}
 
-    std::int16_t ReadInt16();
-    std::int32_t ReadInt32();
-    std::uint8_t ReadByte();
+    std::int16_t ReadInt16() {
+        const std::uint8_t* p = Take(2);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+    }
+    std::int32_t ReadInt32() {
+        const std::uint8_t* p = Take(4);
+        return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                         (static_cast<std::uint32_t>(p[3]) << 24));
+    }
+    std::uint8_t ReadByte() { return *Take(1); }
     // A record count, refused when negative or when count records of recordSize bytes cannot fit
     // in what is left, so no capacity is reserved on a lie.
     std::int32_t ReadCount(size_t recordSize);
@@ -30,7 +37,14 @@ public:
     std::string_view Table() const { return table; }
 
 private:
-    const std::uint8_t* Take(size_t n);
+    const std::uint8_t* Take(size_t n) {
+        if (Remaining() < n)
+            Truncated(n);
+        const std::uint8_t* p = bytes.data() + at;
+        at += n;
+        return p;
+    }
+    [[noreturn]] void Truncated(size_t n) const;
 
     std::span<const std::uint8_t> bytes;
     std::string_view table;

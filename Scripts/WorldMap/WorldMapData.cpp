@@ -59,15 +59,16 @@ void WorldMapData::LoadDecorations() {
     if (!reader)
         return;
     const std::int32_t count = reader->ReadCount(kCellHeadSize);
-    std::vector<DecorationGridInfo> cells;
-    cells.reserve(static_cast<size_t>(count));
-    for (std::int32_t k = 0; k < count; ++k) {
-        DecorationGridInfo& cell = cells.emplace_back();
-        cell.gridIndex = ReadKey(*reader);
+    std::vector<DecorationGridInfo> cells(static_cast<size_t>(count));
+    std::vector<size_t> firsts(static_cast<size_t>(count));
+    std::vector<Decoration> decorations;
+    decorations.reserve(static_cast<size_t>(count));
+    for (size_t k = 0; k < cells.size(); ++k) {
+        cells[k].gridIndex = ReadKey(*reader);
         const std::uint8_t n = reader->ReadByte();
-        cell.decorations.reserve(n);
+        firsts[k] = decorations.size();
         for (std::uint8_t i = 0; i < n; ++i) {
-            Decoration& decoration = cell.decorations.emplace_back();
+            Decoration& decoration = decorations.emplace_back();
             decoration.id = reader->ReadInt16();
             decoration.posIndex = reader->ReadByte();
             decoration.scalePercent = reader->ReadByte();
@@ -76,5 +77,11 @@ void WorldMapData::LoadDecorations() {
             decoration.hidePct = decoration.hidePercent / kPercent;
         }
     }
+    // Views are taken once the flat list no longer moves.
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const size_t end = k + 1 < cells.size() ? firsts[k + 1] : decorations.size();
+        cells[k].decorations = std::span<const Decoration>(decorations).subspan(firsts[k], end - firsts[k]);
+    }
     DecorationGridInfos = std::move(cells);
+    ParsedDecorations = std::move(decorations);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,10 @@ struct Decoration {
     std::uint8_t hidePercent = 0;
 };
 
+// One parsed cell; its decorations live in the record's flat list of parsed decorations.
 struct DecorationGridInfo {
     std::int32_t gridIndex = 0;
-    std::vector<Decoration> decorations;
+    std::span<const Decoration> decorations;
 };
 
 struct BlockInfo {
@@ -114,6 +116,8 @@ public:
     std::vector<LayerInfo> LayerInfos;
     std::vector<DecorationInfo> DecorationInfos;
     std::vector<DecorationGridInfo> DecorationGridInfos;
+    // The decorations of every parsed cell, in table order; emptied with DecorationGridInfos.
+    std::vector<Decoration> ParsedDecorations;
     std::shared_ptr<assets::TextAsset> DecorationsAsset;
     std::int32_t DecorationProbabilityPerGrid = 3;
     std::int32_t DecorationMaxPerGrid = 3;

@@ -2,7 +2,6 @@
 
 #include "Scripts/WorldMap/MapTableReader.h"
 #include "Scripts/WorldMap/WorldMapTexts.h"
-#include "Scripts/WorldMap/WorldMapUtil.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +22,7 @@ void CheckMapWidth(const WorldMapData& mapData) {
 }
 
 glm::ivec2 CellOf(std::int32_t key, std::int32_t mapWidth) {
-    glm::ivec2 cell;
-    WorldMapUtil::GetGridPos(key, cell.x, cell.y);
+    const glm::ivec2 cell(key % WorldMapData::KeyStride, key / WorldMapData::KeyStride);
     if (key < 0 || cell.x >= mapWidth || cell.y >= mapWidth)
         throw MapDataError(fmt::format(fmt::runtime(texts::kKeyOutsideMap), key, mapWidth, mapWidth));
     return cell;
@@ -72,6 +70,7 @@ std::vector<DecorationGridInfoInGame> BuildDecorationCells(WorldMapData& mapData
         packed.hidePct = first.hidePercent;
     }
     mapData.DecorationGridInfos = {};
+    mapData.ParsedDecorations = {};
     return cells;
 }
 

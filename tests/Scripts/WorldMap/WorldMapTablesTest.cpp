@@ -139,7 +139,8 @@ TEST(WorldMapTables, DecorationKeyOutsideTheMapFailsTheBuild) {
     for (std::int32_t key : {100, 100 * 10000, 9999}) {
         WorldMapData data;
         data.MapWidth = 100;
-        data.DecorationGridInfos.push_back({key, {Decoration{1, 0, 1.0f, 0.0f, 100, 0}}});
+        const Decoration decoration{1, 0, 1.0f, 0.0f, 100, 0};
+        data.DecorationGridInfos.push_back({key, std::span<const Decoration>(&decoration, 1)});
         EXPECT_THROW(BuildDecorationCells(data), MapDataError) << key;
     }
 }
