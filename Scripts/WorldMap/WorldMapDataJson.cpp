@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 namespace texts = world_map_texts;
+namespace keys = world_map_texts::keys;
 using nlohmann::json;
 
 namespace {
@@ -82,59 +83,61 @@ std::shared_ptr<WorldMapData> WorldMapData::FromJson(const json& document, const
         Fail(name, std::string(texts::kNotAnObject));
     auto data = std::make_shared<WorldMapData>(name);
     std::int32_t mapType = static_cast<std::int32_t>(data->mapType);
-    Read(document, "mapType", mapType);
+    Read(document, keys::kMapType, mapType);
     if (mapType < 0 || mapType > static_cast<std::int32_t>(MapType::Arsenal))
-        Fail("mapType", std::to_string(mapType));
+        Fail(keys::kMapType, std::to_string(mapType));
     data->mapType = static_cast<MapType>(mapType);
-    Read(document, "MapWidth", data->MapWidth);
+    Read(document, keys::kMapWidth, data->MapWidth);
     if (data->MapWidth < 1 || data->MapWidth > KeyStride)
-        Fail("MapWidth", std::to_string(data->MapWidth));
-    Read(document, "MapExtension", data->MapExtension);
-    Read(document, "GridWidth", data->GridWidth);
-    Read(document, "GroundMtrl", data->GroundMtrl);
-    Read(document, "GroundMaskMtrl", data->GroundMaskMtrl);
-    Read(document, "TopMapMtrl", data->TopMapMtrl);
-    Read(document, "SpriteMtrl", data->SpriteMtrl);
-    Read(document, "RuinMtrl", data->RuinMtrl);
-    Read(document, "ResAreaMtrl", data->ResAreaMtrl);
-    Read(document, "BorderMtrl", data->BorderMtrl);
-    Read(document, "CameraSizeLimit", data->CameraSizeLimit);
-    Read(document, "DecorationSortingOrder", data->DecorationSortingOrder);
-    Read(document, "BlockSortingOrder", data->BlockSortingOrder);
-    ReadArray(document, "LayerInfos", data->LayerInfos, [](const json& item, LayerInfo& info) {
-        Read(item, "cameraSize", info.cameraSize);
-        Read(item, "tiling", info.tiling);
+        Fail(keys::kMapWidth, std::to_string(data->MapWidth));
+    Read(document, keys::kMapExtension, data->MapExtension);
+    Read(document, keys::kGridWidth, data->GridWidth);
+    Read(document, keys::kGroundMtrl, data->GroundMtrl);
+    Read(document, keys::kGroundMaskMtrl, data->GroundMaskMtrl);
+    Read(document, keys::kTopMapMtrl, data->TopMapMtrl);
+    Read(document, keys::kSpriteMtrl, data->SpriteMtrl);
+    Read(document, keys::kRuinMtrl, data->RuinMtrl);
+    Read(document, keys::kResAreaMtrl, data->ResAreaMtrl);
+    Read(document, keys::kBorderMtrl, data->BorderMtrl);
+    Read(document, keys::kCameraSizeLimit, data->CameraSizeLimit);
+    Read(document, keys::kDecorationSortingOrder, data->DecorationSortingOrder);
+    Read(document, keys::kBlockSortingOrder, data->BlockSortingOrder);
+    ReadArray(document, keys::kLayerInfos, data->LayerInfos, [](const json& item, LayerInfo& info) {
+        Read(item, keys::kCameraSize, info.cameraSize);
+        Read(item, keys::kTiling, info.tiling);
     });
-    ReadArray(document, "DecorationInfos", data->DecorationInfos, [](const json& item, DecorationInfo& info) {
-        Read(item, "id", info.id);
-        Read(item, "sprite", info.sprite);
+    ReadArray(document, keys::kDecorationInfos, data->DecorationInfos,
+              [](const json& item, DecorationInfo& info) {
+                  Read(item, keys::kId, info.id);
+                  Read(item, keys::kSprite, info.sprite);
+              });
+    Read(document, keys::kDecorationsAsset, data->DecorationsAsset);
+    Read(document, keys::kDecorationProbabilityPerGrid, data->DecorationProbabilityPerGrid);
+    Read(document, keys::kDecorationMaxPerGrid, data->DecorationMaxPerGrid);
+    Read(document, keys::kDecorationScaleLimit, data->DecorationScaleLimit);
+    Read(document, keys::kDecorationHideCameraSize, data->DecorationHideCameraSize);
+    ReadArray(document, keys::kBlockInfos, data->BlockInfos, [](const json& item, BlockInfo& info) {
+        Read(item, keys::kId, info.id);
+        Read(item, keys::kSprite, info.sprite);
+        Read(item, keys::kSize, info.size);
+        Read(item, keys::kLayerRange, info.layerRange);
+        Read(item, keys::kIsRemains, info.isRemains);
+        Read(item, keys::kIsCapital, info.isCapital);
     });
-    Read(document, "DecorationsAsset", data->DecorationsAsset);
-    Read(document, "DecorationProbabilityPerGrid", data->DecorationProbabilityPerGrid);
-    Read(document, "DecorationMaxPerGrid", data->DecorationMaxPerGrid);
-    Read(document, "DecorationScaleLimit", data->DecorationScaleLimit);
-    Read(document, "DecorationHideCameraSize", data->DecorationHideCameraSize);
-    ReadArray(document, "BlockInfos", data->BlockInfos, [](const json& item, BlockInfo& info) {
-        Read(item, "id", info.id);
-        Read(item, "sprite", info.sprite);
-        Read(item, "size", info.size);
-        Read(item, "layerRange", info.layerRange);
-        Read(item, "isRemains", info.isRemains);
-        Read(item, "isCapital", info.isCapital);
+    ReadArray(document, keys::kBlockLayerInfos, data->BlockLayerInfos,
+              [](const json& item, BlockLayerInfo& info) {
+                  Read(item, keys::kChunkSize, info.chunkSize);
+                  Read(item, keys::kCameraSize, info.cameraSize);
+                  Read(item, keys::kWeight, info.weight);
+              });
+    Read(document, keys::kBlocksAsset, data->BlocksAsset);
+    Read(document, keys::kBlockProbabilityPerChunk, data->BlockProbabilityPerChunk);
+    ReadArray(document, keys::kNoBlockAreas, data->NoBlockAreas, [](const json& item, IntRect& rect) {
+        Read(item, keys::kX, rect.x);
+        Read(item, keys::kY, rect.y);
+        Read(item, keys::kWidth, rect.width);
+        Read(item, keys::kHeight, rect.height);
     });
-    ReadArray(document, "BlockLayerInfos", data->BlockLayerInfos, [](const json& item, BlockLayerInfo& info) {
-        Read(item, "chunkSize", info.chunkSize);
-        Read(item, "cameraSize", info.cameraSize);
-        Read(item, "weight", info.weight);
-    });
-    Read(document, "BlocksAsset", data->BlocksAsset);
-    Read(document, "BlockProbabilityPerChunk", data->BlockProbabilityPerChunk);
-    ReadArray(document, "NoBlockAreas", data->NoBlockAreas, [](const json& item, IntRect& rect) {
-        Read(item, "x", rect.x);
-        Read(item, "y", rect.y);
-        Read(item, "width", rect.width);
-        Read(item, "height", rect.height);
-    });
-    Read(document, "GuildResTypeNums", data->GuildResTypeNums);
+    Read(document, keys::kGuildResTypeNums, data->GuildResTypeNums);
     return data;
 }

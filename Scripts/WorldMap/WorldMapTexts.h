@@ -64,4 +64,49 @@ inline constexpr std::string_view kLuaWorldMapUtil = "WorldMapUtil";
 inline constexpr std::string_view kLuaMapType = "MapType";
 inline constexpr std::string_view kLuaBlockFlagArray = "BlockFlagArray";
 
+// Keys of the map settings (the record's field names).
+namespace keys {
+inline constexpr std::string_view kBlockInfos = "BlockInfos";
+inline constexpr std::string_view kBlockLayerInfos = "BlockLayerInfos";
+inline constexpr std::string_view kBlockProbabilityPerChunk = "BlockProbabilityPerChunk";
+inline constexpr std::string_view kBlockSortingOrder = "BlockSortingOrder";
+inline constexpr std::string_view kBlocksAsset = "BlocksAsset";
+inline constexpr std::string_view kBorderMtrl = "BorderMtrl";
+inline constexpr std::string_view kCameraSize = "cameraSize";
+inline constexpr std::string_view kCameraSizeLimit = "CameraSizeLimit";
+inline constexpr std::string_view kChunkSize = "chunkSize";
+inline constexpr std::string_view kDecorationHideCameraSize = "DecorationHideCameraSize";
+inline constexpr std::string_view kDecorationInfos = "DecorationInfos";
+inline constexpr std::string_view kDecorationMaxPerGrid = "DecorationMaxPerGrid";
+inline constexpr std::string_view kDecorationProbabilityPerGrid = "DecorationProbabilityPerGrid";
+inline constexpr std::string_view kDecorationScaleLimit = "DecorationScaleLimit";
+inline constexpr std::string_view kDecorationSortingOrder = "DecorationSortingOrder";
+inline constexpr std::string_view kDecorationsAsset = "DecorationsAsset";
+inline constexpr std::string_view kGridWidth = "GridWidth";
+inline constexpr std::string_view kGroundMaskMtrl = "GroundMaskMtrl";
+inline constexpr std::string_view kGroundMtrl = "GroundMtrl";
+inline constexpr std::string_view kGuildResTypeNums = "GuildResTypeNums";
+inline constexpr std::string_view kHeight = "height";
+inline constexpr std::string_view kId = "id";
+inline constexpr std::string_view kIsCapital = "isCapital";
+inline constexpr std::string_view kIsRemains = "isRemains";
+inline constexpr std::string_view kLayerInfos = "LayerInfos";
+inline constexpr std::string_view kLayerRange = "layerRange";
+inline constexpr std::string_view kMapExtension = "MapExtension";
+inline constexpr std::string_view kMapType = "mapType";
+inline constexpr std::string_view kMapWidth = "MapWidth";
+inline constexpr std::string_view kNoBlockAreas = "NoBlockAreas";
+inline constexpr std::string_view kResAreaMtrl = "ResAreaMtrl";
+inline constexpr std::string_view kRuinMtrl = "RuinMtrl";
+inline constexpr std::string_view kSize = "size";
+inline constexpr std::string_view kSprite = "sprite";
+inline constexpr std::string_view kSpriteMtrl = "SpriteMtrl";
+inline constexpr std::string_view kTiling = "tiling";
+inline constexpr std::string_view kTopMapMtrl = "TopMapMtrl";
+inline constexpr std::string_view kWeight = "weight";
+inline constexpr std::string_view kWidth = "width";
+inline constexpr std::string_view kX = "x";
+inline constexpr std::string_view kY = "y";
+} // namespace keys
+
 } // namespace world_map_texts

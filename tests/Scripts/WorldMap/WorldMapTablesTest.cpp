@@ -4,7 +4,10 @@
 #include "Scripts/WorldMap/WorldMapData.h"
 #include "Scripts/WorldMap/WorldMapTables.h"
 
+#include "Platform/Engine/LogSink.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <random>
@@ -268,6 +271,39 @@ TEST(WorldMapTables, FuzzedTablesNeverReadOutOfBounds) {
         }
     }
     EXPECT_GT(runs, 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldMapSettings, MalformedSettingsFailTheLoadWithTheKey) {
+    engine::LogSink::SetEcho(false);
+    const std::vector<std::pair<const char*, nlohmann::json>> cases{
+        {"MapWidth", {{"MapWidth", 0}}},
+        {"MapWidth", {{"MapWidth", 10001}}},
+        {"GridWidth", {{"GridWidth", "wide"}}},
+        {"mapType", {{"mapType", 7}}},
+        {"LayerInfos", {{"LayerInfos", 3}}},
+        {"cameraSize", {{"LayerInfos", {{{"cameraSize", {1}}}}}}},
+        {"GroundMtrl", {{"GroundMtrl", "ground"}}},
+        {"BlocksAsset", {{"BlocksAsset", {{"asset", "nowhere"}}}}},
+    };
+    for (const auto& [key, document] : cases) {
+        try {
+            WorldMapData::FromJson(document, "map");
+            ADD_FAILURE() << key;
+        } catch (const MapDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(key), std::string::npos) << error.what();
+        }
+    }
+    const auto data =
+        WorldMapData::FromJson({{"MapWidth", 64}, {"BlockLayerInfos", {{{"chunkSize", 8}}}}}, "map");
+    EXPECT_EQ(data->MapWidth, 64);
+    EXPECT_EQ(data->BlockSortingOrder, -10);
+    ASSERT_EQ(data->BlockLayerInfos.size(), 1u);
+    EXPECT_EQ(data->BlockLayerInfos[0].chunkSize, 8);
+    engine::LogSink::SetEcho(true);
 }
 
 } // namespace
