@@ -82,9 +82,9 @@ inline constexpr std::string_view ErrRepeated = "{} given twice";
 inline constexpr std::string_view ErrMissing = "{} needs {}";
 inline constexpr std::string_view UsageError = "contentbuilder: {}\n{}\n";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder build|patch|version|sdf-font OPTIONS..., or contentbuilder --help";
+    "usage: contentbuilder build|patch|version|sdf-font|world-map OPTIONS..., or contentbuilder --help";
 inline constexpr std::string_view Help =
-    R"(contentbuilder: builds what a game team ships, in four modes.
+    R"(contentbuilder: builds what a game team ships, in five modes.
 
 contentbuilder build --source FOLDER --output FOLDER [--resources FOLDER]
     Builds the package of a source folder (its package.json recipe and the files it groups) into
@@ -110,6 +110,11 @@ contentbuilder version --old BUILT --new BUILT --file VERSIONFILE --app-id ID --
 contentbuilder sdf-font --sheet SHEET.json --output FONT.sdf
     Turns a glyph sheet (a picture of fixed-size glyph cells and its JSON description) into an SDF
     font file of signed distance fields, the asset kind sdffont.
+
+contentbuilder world-map --source MAP.json --output FOLDER
+    Packs a world map source (its settings and its block and decoration lists) into the map asset
+    NAME.json (the asset kind worldmap) and its two tables NAME_blocks.bytes and
+    NAME_decorations.bytes, NAME being the source's file name.
 
 contentbuilder --help
     Shows this text.
