@@ -59,7 +59,9 @@ BlockObject* BlockObjectMgr::CreateBlockObject(const Block& block) {
 void BlockObjectMgr::DestroyBlockObject(BlockObject* blockObject) {
     if (--blockObject->refCount > 0)
         return;
-    WorldMapManager::Instance()->RecycleSpriteRenderer(blockObject->spriteRenderer.Get());
+    // A manager that is going away takes its sprites with it.
+    if (WorldMapManager::HasInstance())
+        WorldMapManager::Instance()->RecycleSpriteRenderer(blockObject->spriteRenderer.Get());
     const auto live = blockObjects.find(blockObject->gridIndex);
     if (live == blockObjects.end() || live->second.get() != blockObject)
         return;

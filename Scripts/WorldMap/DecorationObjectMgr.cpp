@@ -47,6 +47,8 @@ DecorationObjectMgr::CreateDecorationObject(DecorationGridInfoInGame decoration,
 }
 
 void DecorationObjectMgr::DestroyDecorationObject(std::unique_ptr<DecorationObject> decorationObject) {
-    WorldMapManager::Instance()->RecycleSpriteRenderer(decorationObject->spriteRenderer.Get());
+    // A manager that is going away takes its sprites with it.
+    if (WorldMapManager::HasInstance())
+        WorldMapManager::Instance()->RecycleSpriteRenderer(decorationObject->spriteRenderer.Get());
     decorationObjectPool->Release(std::move(decorationObject));
 }

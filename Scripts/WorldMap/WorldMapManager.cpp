@@ -44,9 +44,14 @@ std::shared_ptr<assets::AssetHandle> WorldMapManager::LoadMapData(const std::str
     }
     mapHandle = package->LoadAssetAsync(location, assets::AssetType::WorldMap);
     std::weak_ptr<assets::AssetHandle> requested = mapHandle;
-    mapHandle->Completed([this, requested](assets::AssetHandle&) {
-        if (auto handle = requested.lock(); handle && handle == mapHandle)
-            OnMapDataLoaded(handle);
+    // The manager may be gone, or have asked for another map, by the time the load completes.
+    engine::Ref<WorldMapManager> self(this);
+    mapHandle->Completed([self, requested](assets::AssetHandle&) {
+        WorldMapManager* manager = self.Get();
+        if (!manager)
+            return;
+        if (auto handle = requested.lock(); handle && handle == manager->mapHandle)
+            manager->OnMapDataLoaded(handle);
     });
     if (GetSceneObject().GetTransform().GetParent())
         GetSceneObject().GetTransform().SetParent(nullptr, false);

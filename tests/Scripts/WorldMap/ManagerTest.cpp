@@ -214,3 +214,24 @@ TEST(WorldMapUtil, RuinsMeshHasOneQuadPerRectangle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerTest, ADestroyedManagerIgnoresItsLoadAndMakesNoSuccessor) {
+    ASSERT_TRUE(Load("map"));
+    Manager().ShowMap(true, false);
+    Frame();
+    ASSERT_GT(Manager().GetBlockUpdater().LiveCount(), 0u);
+    engine::Object::Destroy(&Manager().GetSceneObject());
+    Frame();
+    EXPECT_FALSE(WorldMapManager::HasInstance()) << "clearing the cells on destroy made no new manager";
+
+    auto handle = Manager().LoadMapData("map");
+    ASSERT_NE(handle, nullptr);
+    engine::Object::Destroy(&Manager().GetSceneObject());
+    Frame();
+    testsupport::PumpAssets([&] { return handle->IsDone(); }, std::chrono::seconds(5));
+    EXPECT_FALSE(WorldMapManager::HasInstance());
+}
+
+} // namespace
