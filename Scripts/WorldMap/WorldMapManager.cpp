@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/vec4.hpp>
 
@@ -196,9 +197,15 @@ void WorldMapManager::SetHiddenDecorationGrid(std::int32_t x, std::int32_t z, st
 bool WorldMapManager::IsBlock(std::int32_t x, std::int32_t z, std::int32_t size) const {
     if (size <= 0)
         return false;
-    for (std::int32_t i = 0; i < size; ++i)
-        for (std::int32_t k = 0; k < size; ++k)
-            if (_blockFlagArray.Get(x + i, z + k))
+    // Only the part of the square inside the map can be blocked.
+    const std::int64_t width = _blockFlagArray.Width();
+    const auto xFrom = static_cast<std::int32_t>(std::max<std::int64_t>(x, 0));
+    const auto zFrom = static_cast<std::int32_t>(std::max<std::int64_t>(z, 0));
+    const auto xTo = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{x} + size, width));
+    const auto zTo = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{z} + size, width));
+    for (std::int32_t cz = zFrom; cz < zTo; ++cz)
+        for (std::int32_t cx = xFrom; cx < xTo; ++cx)
+            if (_blockFlagArray.Get(cx, cz))
                 return true;
     return false;
 }

@@ -66,6 +66,8 @@ TEST_F(ManagerTest, LoadingTheSameLocationTwiceStartsOneLoad) {
     EXPECT_TRUE(Manager().IsBlock(-1, 0, 2)) << "tests only the cells inside the map";
     EXPECT_FALSE(Manager().IsBlock(-2, -2, 2));
     EXPECT_FALSE(Manager().IsBlock(50, 50, 0));
+    EXPECT_TRUE(Manager().IsBlock(-2000000000, -2000000000, 2100000000))
+        << "a huge square is clipped to the map";
 }
 
 TEST_F(ManagerTest, AFailedLoadIsForgottenSoARetryLoadsAgain) {
