@@ -69,6 +69,7 @@ std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& 
     }
     switch (type) {
     case AssetType::Json:
+    case AssetType::WorldMap:
         return std::make_shared<JsonAsset>(name, std::move(document));
     case AssetType::Material:
         return render::MaterialFromJson(document, name, why);
@@ -121,6 +122,7 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
     case AssetType::Shaders:
     case AssetType::AnimatorController:
     case AssetType::SkeletonData:
+    case AssetType::WorldMap:
         object = MakeFromJson(type, name, bytes, why);
         break;
     case AssetType::AudioClip:

@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 16> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 17> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 16> Names{{
     {AssetType::AnimatorController, "animatorcontroller"},
     {AssetType::GPUSkinningAnimation, "gpuskinning"},
     {AssetType::SkeletonData, "skeleton"},
+    {AssetType::WorldMap, "worldmap"},
 }};
 
 } // namespace

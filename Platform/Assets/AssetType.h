@@ -21,7 +21,8 @@ enum class AssetType {
     SdfFont,
     AnimatorController,
     GPUSkinningAnimation,
-    SkeletonData
+    SkeletonData,
+    WorldMap
 };
 
 std::string_view AssetTypeName(AssetType type);

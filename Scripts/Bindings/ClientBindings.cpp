@@ -33,6 +33,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
     static bool registered = false;
@@ -91,6 +92,9 @@ void RegisterClientBindings() {
              BindGPUSkinningPlayer,
              BindGPUSkinningPlayerComponent,
              BindGPUSkinningPlayerComponentExtension,
+             BindWorldMapData,
+             BindWorldMapManager,
+             BindWorldMapUtil,
          }) {
         LuaManager::AddBinder(binder);
     }
