@@ -1,14 +1,35 @@
 ---@meta
 -- Generated from the native registrations; do not edit.
 
+---@class Native.Types
+---@field Boolean Type
+---@field Byte Type
+---@field Char Type
+---@field Double Type
+---@field Int16 Type
+---@field Int32 Type
+---@field Int64 Type
+---@field Object Type
+---@field SByte Type
+---@field Single Type
+---@field String Type
+---@field UInt16 Type
+---@field UInt32 Type
+---@field UInt64 Type
+
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
+---@field AnimEventListener AnimEventListener
 ---@field AnimationCurve AnimationCurve
+---@field AnimationState AnimationState
 ---@field Animator Animator
+---@field AnimatorExtension AnimatorExtension
 ---@field AnimatorStateInfo AnimatorStateInfo
 ---@field Application Application
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
+---@field BinaryWriter BinaryWriter
+---@field BinaryWriterExtension BinaryWriterExtension
 ---@field BlockFlagArray BlockFlagArray
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
@@ -23,7 +44,9 @@
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
 ---@field EngineObject EngineObject
+---@field EngineObjectExtension EngineObjectExtension
 ---@field EventContext EventContext
+---@field FileStream FileStream
 ---@field FilterMode FilterMode
 ---@field FontManager FontManager
 ---@field GButton GButton
@@ -32,6 +55,14 @@
 ---@field GImage GImage
 ---@field GList GList
 ---@field GObject GObject
+---@field GPUSKinningCullingMode GPUSKinningCullingMode
+---@field GPUSkinningAnimation GPUSkinningAnimation
+---@field GPUSkinningClip GPUSkinningClip
+---@field GPUSkinningPlayer GPUSkinningPlayer
+---@field GPUSkinningPlayerComponent GPUSkinningPlayerComponent
+---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
+---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
+---@field GPUSkinningWrapMode GPUSkinningWrapMode
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
@@ -44,11 +75,14 @@
 ---@field LightShadows LightShadows
 ---@field LightType LightType
 ---@field LoggerHelper LoggerHelper
+---@field LuaHelper LuaHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
+---@field LuaWindow LuaWindow
 ---@field MapType MapType
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
+---@field MemoryStream MemoryStream
 ---@field Mesh Mesh
 ---@field MeshFilter MeshFilter
 ---@field MeshRenderer MeshRenderer
@@ -76,30 +110,43 @@
 ---@field RoutineRunner RoutineRunner
 ---@field RuntimeAnimatorController RuntimeAnimatorController
 ---@field SceneObject SceneObject
+---@field SceneObjectExtension SceneObjectExtension
 ---@field ServerURL ServerURL
 ---@field Shader Shader
+---@field SkeletonAnimation SkeletonAnimation
+---@field SkeletonAnimationExtension SkeletonAnimationExtension
+---@field SkeletonData SkeletonData
 ---@field SoundManager SoundManager
 ---@field SoundPlayer SoundPlayer
 ---@field Sprite Sprite
 ---@field SpriteRenderer SpriteRenderer
 ---@field Stage Stage
+---@field Stream Stream
 ---@field SwipeGesture SwipeGesture
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
+---@field TrackEntry TrackEntry
 ---@field Transform Transform
+---@field TransformExtension TransformExtension
 ---@field Transition Transition
 ---@field TranslateFunc TranslateFunc
+---@field Tween Tween
 ---@field Type Type
+---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
 ---@field Vector2 Vector2
+---@field Vector2Extension Vector2Extension
 ---@field Vector3 Vector3
+---@field Vector3Extension Vector3Extension
 ---@field Vector4 Vector4
+---@field Vector4Extension Vector4Extension
 ---@field VersionInfo VersionInfo
 ---@field VideoImage VideoImage
 ---@field VideoPlayer VideoPlayer
@@ -109,4 +156,6 @@
 ---@field WorldMapData WorldMapData
 ---@field WorldMapManager WorldMapManager
 ---@field WorldMapUtil WorldMapUtil
+---@field Types Native.Types The type objects of the primitive types, for Type.Callback.
+---@field typeof fun(class: table): Type The type object of a registered class table.
 Native = {}

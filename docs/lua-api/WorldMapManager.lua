@@ -13,10 +13,9 @@ Native.WorldMapManager = WorldMapManager
 ---@return WorldMapManager?
 function WorldMapManager.Instance() end
 
----@param arg1 WorldMapManager
----@param arg2 string
+---@param arg1 string
 ---@return AssetHandle?
-function WorldMapManager:LoadMapData(arg1, arg2) end
+function WorldMapManager:LoadMapData(arg1) end
 
 ---@param arg1 boolean
 ---@param arg2 boolean
