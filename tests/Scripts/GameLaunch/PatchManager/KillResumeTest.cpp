@@ -34,6 +34,8 @@ struct ChildRun {
     bool killed = false;
     int exitCode = -1;
     std::string finalLine;
+    // Everything the child printed, for the failure messages.
+    std::string output;
 };
 
 // Starts the update child; with a kill point, SIGKILLs it once it reports that point.
@@ -65,6 +67,7 @@ ChildRun RunChild(const std::vector<std::string>& args, const KillPoint* kill) {
         std::string tag, phase;
         int percent = -1;
         line >> tag >> phase >> percent;
+        run.output += buffer;
         if (tag == "F")
             run.finalLine = buffer;
         if (kill && !run.killed && tag == "P" && phase == kill->phase && percent >= kill->percent) {
@@ -121,6 +124,7 @@ TEST(KillResumeTest, KilledAnywhereTheUpdateResumesToTheSameCache) {
             points.push_back({phase, percent});
 
     int kills = 0;
+    std::string missed;
     for (size_t i = 0; i < points.size(); ++i) {
         const KillPoint& point = points[i];
         SCOPED_TRACE(point.phase + " " + std::to_string(point.percent) + "%");
@@ -129,20 +133,22 @@ TEST(KillResumeTest, KilledAnywhereTheUpdateResumesToTheSameCache) {
         if (first.killed) {
             ++kills;
         } else {
-            ASSERT_EQ(first.exitCode, 0) << first.finalLine;
+            missed += point.phase + " " + std::to_string(point.percent) + "%; ";
+            ASSERT_EQ(first.exitCode, 0) << first.output;
         }
         const ChildRun second = RunChild(argsFor(device), nullptr);
-        ASSERT_EQ(second.exitCode, 0) << second.finalLine;
+        const std::string outputs = "killed run:\n" + first.output + "resumed run:\n" + second.output;
+        ASSERT_EQ(second.exitCode, 0) << outputs;
         EXPECT_TRUE(second.finalLine == "F UpdateComplete 2.0.0\n" ||
                     second.finalLine == "F IsUptodate 2.0.0\n")
-            << second.finalLine;
-        EXPECT_EQ(CacheOf(device / "sandbox"), expected);
+            << outputs;
+        EXPECT_EQ(CacheOf(device / "sandbox"), expected) << outputs;
         for (const auto& entry : fs::directory_iterator(device))
             EXPECT_TRUE(entry.path().filename() == "sandbox" || entry.path().filename() == "prefs.json")
                 << entry.path();
         fs::remove_all(device);
     }
-    EXPECT_GE(kills, 40);
+    EXPECT_GE(kills, 40) << "not reached: " << missed;
     EXPECT_EQ(Snapshot(root / "content"), untouched);
     for (const auto& entry : fs::directory_iterator(root.Path()))
         EXPECT_TRUE(entry.path().filename() == "content" || entry.path().filename() == "reference")
