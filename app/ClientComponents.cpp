@@ -9,6 +9,8 @@
 #include "Platform/Sdk/WebView.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Common/Components/Render/RenderComponentTypes.h"
+#include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -32,4 +34,6 @@ void RegisterClientComponents() {
     animation::RegisterAnimationComponents();
     ui::RegisterUIComponents();
     RegisterGPUSkinningComponents();
+    RegisterRenderComponentTypes();
+    RegisterSceneComponentTypes();
 }

@@ -9,6 +9,8 @@
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Common/Components/Render/RenderComponentsLua.h"
+#include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
@@ -69,6 +71,9 @@ void RegisterClientBindings() {
              BindPatchManager,
              BindGPUSkinningPlayer,
              BindGPUSkinningPlayerComponent,
+             BindParticleQuality,
+             BindLoopScenes,
+             BindSwitchLight,
          }) {
         LuaManager::AddBinder(binder);
     }

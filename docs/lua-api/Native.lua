@@ -66,6 +66,7 @@
 ---@field LightShadows LightShadows
 ---@field LightType LightType
 ---@field LoggerHelper LoggerHelper
+---@field LoopScenes LoopScenes
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
 ---@field Material Material
@@ -76,6 +77,7 @@
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
 ---@field OperationStatus OperationStatus
+---@field ParticleQuality ParticleQuality
 ---@field ParticleSystem ParticleSystem
 ---@field PatchManager PatchManager
 ---@field PhotoPicker PhotoPicker
@@ -105,6 +107,7 @@
 ---@field SpriteRenderer SpriteRenderer
 ---@field Stage Stage
 ---@field SwipeGesture SwipeGesture
+---@field SwitchLight SwitchLight
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
