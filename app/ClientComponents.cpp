@@ -9,6 +9,7 @@
 #include "Platform/Sdk/WebView.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
@@ -36,4 +37,5 @@ void RegisterClientComponents() {
     RegisterGPUSkinningComponents();
     RegisterRenderComponentTypes();
     RegisterSceneComponentTypes();
+    RegisterCameraComponentTypes();
 }

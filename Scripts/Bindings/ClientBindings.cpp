@@ -9,6 +9,7 @@
 #include "Platform/Render/RenderLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
@@ -74,6 +75,8 @@ void RegisterClientBindings() {
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,
+             BindCameraController,
+             BindMapSwipeGesture,
          }) {
         LuaManager::AddBinder(binder);
     }

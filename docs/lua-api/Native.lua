@@ -29,6 +29,7 @@
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
 ---@field Camera Camera
+---@field CameraController CameraController
 ---@field CameraRenderType CameraRenderType
 ---@field CheckPoint CheckPoint
 ---@field Collider Collider
@@ -69,6 +70,7 @@
 ---@field LoopScenes LoopScenes
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
+---@field MapSwipeGesture MapSwipeGesture
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field Mesh Mesh

@@ -1,0 +1,24 @@
+#include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
+
+#include "Platform/Engine/ComponentType.h"
+#include "Scripts/Common/Components/Camera/CameraController.h"
+#include "Scripts/Common/Components/Camera/CameraTexts.h"
+
+void RegisterCameraComponentTypes() {
+    using C = CameraController;
+    engine::ComponentType<C>(camera_texts::kCameraController)
+        .Field("Distance", &C::Distance)
+        .Field("OrthographicSize", &C::OrthographicSize)
+        .Field("PinchSpeed", &C::PinchSpeed)
+        .Field("MouseWheelSpeed", &C::MouseWheelSpeed)
+        .Field("SwipeTweenDuration", &C::SwipeTweenDuration)
+        .Field("InitialTargetPos", &C::InitialTargetPos)
+        .Field("LimitArea", &C::GetLimitArea, &C::SetLimitArea)
+        .Field("LimitDistance", &C::LimitDistance)
+        .Field("LimitOrthographicSize", &C::LimitOrthographicSize)
+        .Field("AudioDistanceRange", &C::AudioDistanceRange)
+        .Field("ShadowDistanceRange", &C::ShadowDistanceRange)
+        .Field("IsEditRotation", &C::IsEditRotation)
+        .Field("YawSpeed", &C::YawSpeed)
+        .Field("PitchSpeed", &C::PitchSpeed);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene camera for object templates.
+void RegisterCameraComponentTypes();
