@@ -77,6 +77,7 @@ void RegisterClientBindings() {
              BindSwitchLight,
              BindCameraController,
              BindMapSwipeGesture,
+             BindSelectors,
          }) {
         LuaManager::AddBinder(binder);
     }

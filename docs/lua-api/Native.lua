@@ -41,6 +41,7 @@
 ---@field EngineObject EngineObject
 ---@field EventContext EventContext
 ---@field FilterMode FilterMode
+---@field FocusListener FocusListener
 ---@field FontManager FontManager
 ---@field GButton GButton
 ---@field GComponent GComponent
@@ -110,6 +111,7 @@
 ---@field Stage Stage
 ---@field SwipeGesture SwipeGesture
 ---@field SwitchLight SwitchLight
+---@field TargetSelector TargetSelector
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
@@ -119,6 +121,7 @@
 ---@field Transition Transition
 ---@field TranslateFunc TranslateFunc
 ---@field Type Type
+---@field UICamera UICamera
 ---@field UIPanel UIPanel
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting

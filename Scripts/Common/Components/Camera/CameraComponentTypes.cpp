@@ -3,6 +3,9 @@
 #include "Platform/Engine/ComponentType.h"
 #include "Scripts/Common/Components/Camera/CameraController.h"
 #include "Scripts/Common/Components/Camera/CameraTexts.h"
+#include "Scripts/Common/Components/Camera/FocusListener.h"
+#include "Scripts/Common/Components/Camera/TargetSelector.h"
+#include "Scripts/Common/Components/Camera/UICamera.h"
 
 void RegisterCameraComponentTypes() {
     using C = CameraController;
@@ -21,4 +24,8 @@ void RegisterCameraComponentTypes() {
         .Field("IsEditRotation", &C::IsEditRotation)
         .Field("YawSpeed", &C::YawSpeed)
         .Field("PitchSpeed", &C::PitchSpeed);
+    engine::ComponentType<TargetSelector>(camera_texts::kTargetSelector)
+        .Field("TargetLayer", &TargetSelector::TargetLayer);
+    engine::ComponentType<FocusListener>(camera_texts::kFocusListener);
+    engine::ComponentType<UICamera>(camera_texts::kUICamera);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the scene camera for object templates.
+// Registers the scene camera and the selectors beside it for object templates.
 void RegisterCameraComponentTypes();

@@ -5,6 +5,7 @@
 #include "Platform/UI/GObject.h"
 #include "Scripts/Common/Components/Camera/CameraController.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
+#include "Scripts/Common/Components/Camera/CameraLuaCallbacks.h"
 #include "Scripts/Common/Components/Camera/CameraTexts.h"
 #include "Scripts/Common/Components/Camera/MapSwipeGesture.h"
 
@@ -14,34 +15,6 @@
 namespace {
 
 using C = CameraController;
-
-// Script functions held as the camera's callbacks, kept as named types so a getter hands the
-// script its own function back.
-struct LuaCall {
-    lua::Function function;
-    void operator()() const { function.Call(); }
-};
-struct LuaPointCall {
-    lua::Function function;
-    void operator()(glm::vec3 point) const { function.Call(point); }
-};
-struct LuaSizeCall {
-    lua::Function function;
-    void operator()(float size) const { function.Call(size); }
-};
-
-template <class Holder, class Callback> std::optional<lua::Function> ScriptOf(const Callback& callback) {
-    if (const auto* held = callback.template target<Holder>())
-        return held->function;
-    return std::nullopt;
-}
-
-template <class Holder, class Callback> auto CallbackProperty(Callback C::*member) {
-    return std::pair{[member](const C& camera) { return ScriptOf<Holder>(camera.*member); },
-                     [member](C& camera, const std::optional<lua::Function>& function) {
-                         camera.*member = function ? Callback(Holder{*function}) : Callback();
-                     }};
-}
 
 // The toolkit's ease types by number, in their declared order; others are linear.
 tween::Ease EaseOf(int easeType) {
@@ -56,11 +29,11 @@ C::Callback Completion(const std::optional<lua::Function>& onComplete) {
 } // namespace
 
 void BindCameraController(lua::Environment& environment) {
-    auto [getBegin, setBegin] = CallbackProperty<LuaCall>(&C::onSwipeBegin);
-    auto [getMove, setMove] = CallbackProperty<LuaPointCall>(&C::onSwipeMove);
-    auto [getEnd, setEnd] = CallbackProperty<LuaCall>(&C::onSwipeEnd);
-    auto [getSize, setSize] = CallbackProperty<LuaSizeCall>(&C::onOrthographicSize);
-    auto [getLook, setLook] = CallbackProperty<LuaPointCall>(&C::onLookAtSwipeMove);
+    auto [getBegin, setBegin] = CallbackProperty<C, LuaCall>(&C::onSwipeBegin);
+    auto [getMove, setMove] = CallbackProperty<C, LuaPointCall>(&C::onSwipeMove);
+    auto [getEnd, setEnd] = CallbackProperty<C, LuaCall>(&C::onSwipeEnd);
+    auto [getSize, setSize] = CallbackProperty<C, LuaSizeCall>(&C::onOrthographicSize);
+    auto [getLook, setLook] = CallbackProperty<C, LuaPointCall>(&C::onLookAtSwipeMove);
     lua::Class<C, engine::Component>(environment.State(), camera_texts::kCameraController)
         .Field("Distance", &C::Distance)
         .Field("OrthographicSize", &C::OrthographicSize)
