@@ -7,16 +7,21 @@
 #include "Platform/Render/CameraTypes.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
+#include "Platform/Skeletal/SkeletalComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
+#include "Scripts/Common/Components/Camera/TargetSelector.h"
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
+#include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
 
 void RegisterClientComponents() {
@@ -33,9 +38,19 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    RegisterAnimationOffset();
+    RegisterChangeRandomAnimation();
+    RegisterSyncAnimator();
+    RegisterAnimEventListener();
     ui::RegisterUIComponents();
     RegisterGPUSkinningComponents();
+    pools::RegisterPoolComponents();
+    skeletal::RegisterSkeletalComponents();
     RegisterRenderComponentTypes();
     RegisterSceneComponentTypes();
     RegisterCameraComponentTypes();
+    // Tap selection finds its ground point through the world map's camera without making the map.
+    TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
+        return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;
+    });
 }

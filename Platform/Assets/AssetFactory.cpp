@@ -6,6 +6,7 @@
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
 #include "Platform/Assets/SdfFont.h"
 #include "Platform/Render/RenderAssets.h"
+#include "Platform/Skeletal/SkeletonData.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +69,7 @@ std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& 
     }
     switch (type) {
     case AssetType::Json:
+    case AssetType::WorldMap:
         return std::make_shared<JsonAsset>(name, std::move(document));
     case AssetType::Material:
         return render::MaterialFromJson(document, name, why);
@@ -77,6 +79,8 @@ std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& 
         return render::ShadersFromJson(document, name, why);
     case AssetType::AnimatorController:
         return animation::AnimatorController::FromJson(document, name, why);
+    case AssetType::SkeletonData:
+        return skeletal::SkeletonData::FromJson(document, name, why);
     default:
         return std::make_shared<TemplateAsset>(name, std::move(document));
     }
@@ -117,6 +121,8 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
     case AssetType::Mesh:
     case AssetType::Shaders:
     case AssetType::AnimatorController:
+    case AssetType::SkeletonData:
+    case AssetType::WorldMap:
         object = MakeFromJson(type, name, bytes, why);
         break;
     case AssetType::AudioClip:

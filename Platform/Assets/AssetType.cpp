@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 15> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 17> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -22,6 +22,8 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 15> Names{{
     {AssetType::SdfFont, "sdffont"},
     {AssetType::AnimatorController, "animatorcontroller"},
     {AssetType::GPUSkinningAnimation, "gpuskinning"},
+    {AssetType::SkeletonData, "skeleton"},
+    {AssetType::WorldMap, "worldmap"},
 }};
 
 } // namespace

@@ -20,7 +20,9 @@ enum class AssetType {
     Shaders,
     SdfFont,
     AnimatorController,
-    GPUSkinningAnimation
+    GPUSkinningAnimation,
+    SkeletonData,
+    WorldMap
 };
 
 std::string_view AssetTypeName(AssetType type);

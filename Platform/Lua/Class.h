@@ -125,8 +125,12 @@ public:
 
     // A static helper that scripts also call as a method of its first parameter's class.
     template <class F> Class& Extension(const std::string& name, F f) {
+        return Extension<detail::FirstParam<F>>(name, std::move(f));
+    }
+
+    // The same as a method of Target, for a first parameter that wraps a Target.
+    template <class Target, class F> Class& Extension(const std::string& name, F f) {
         Static(name, f);
-        using Target = detail::FirstParam<F>;
         auto overload =
             detail::WithoutSelf(detail::MakeFunction(std::move(f), 1, MemberDoc::Kind::Method, name));
         detail::AddOverload(L, detail::InfoOf<Target>(L), detail::Table::Methods, name, std::move(overload));

@@ -7,8 +7,11 @@
 #include "Platform/Physics/PhysicsLua.h"
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
+#include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
@@ -16,6 +19,7 @@
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
 #include "Scripts/Common/SDK/SDKLua.h"
+#include "Scripts/Common/Utility/Binary/BinaryLua.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "Scripts/Config/ServerURLConfig.h"
 #include "Scripts/Config/URLSetting.h"
@@ -27,9 +31,12 @@
 #include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/GameLaunch/PatchManager/PatchManagerLua.h"
+#include "Scripts/LuaHost/Extensions/ExtensionsLua.h"
 #include "Scripts/LuaHost/LuaHostLua.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
+#include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
     static bool registered = false;
@@ -48,11 +55,26 @@ void RegisterClientBindings() {
              render::BindCameras,
              physics::BindPhysics,
              animation::BindAnimation,
+             skeletal::BindSkeletal,
+             BindBinaryWriter,
+             BindAnimEventListener,
+             BindTransformExtension,
+             BindSceneObjectExtension,
+             BindEngineObjectExtension,
+             BindAnimatorExtension,
+             BindSkeletonAnimationExtension,
+             BindUIObjectExtension,
+             tween::BindTween,
+             BindUITweenExtension,
+             BindVectorExtensions,
+             BindBinaryWriterExtension,
              lua::ApplicationBinding::Register,
              BindLoggerHelper,
              BindLuaManager,
              BindRoutineRunner,
              BindLuaMessenger,
+             BindLuaWindow,
+             BindLuaHelper,
              BindMessageName,
              BindGameUtility,
              BindServerURL,
@@ -72,6 +94,10 @@ void RegisterClientBindings() {
              BindPatchManager,
              BindGPUSkinningPlayer,
              BindGPUSkinningPlayerComponent,
+             BindGPUSkinningPlayerComponentExtension,
+             BindWorldMapData,
+             BindWorldMapManager,
+             BindWorldMapUtil,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,

@@ -39,10 +39,9 @@ const GPUSkinningClip* GPUSkinningPlayer::GetClip(std::string_view clipName) con
     return anim ? anim->GetClip(clipName) : nullptr;
 }
 
-void GPUSkinningPlayer::CheckWrapMode(const GPUSkinningClip& clip) const {
-    if (clip.wrapMode != GPUSkinningWrapMode::Once && clip.wrapMode != GPUSkinningWrapMode::Loop)
-        throw GPUSkinningNotImplemented(
-            fmt::format(fmt::runtime(texts::kErrWrapMode), static_cast<int>(clip.wrapMode), clip.name));
+void GPUSkinningPlayer::ThrowWrapMode(const GPUSkinningClip& clip) {
+    throw GPUSkinningNotImplemented(
+        fmt::format(fmt::runtime(texts::kErrWrapMode), static_cast<int>(clip.wrapMode), clip.name));
 }
 
 void GPUSkinningPlayer::SetNewPlayingClip(const GPUSkinningClip* clip) {
@@ -88,18 +87,7 @@ void GPUSkinningPlayer::Resume() {
         isPlaying = true;
 }
 
-float GPUSkinningPlayer::GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const {
-    CheckWrapMode(clip);
-    if (clip.wrapMode == GPUSkinningWrapMode::Loop && clip.individualDifferenceEnabled)
-        return t + individualOffset;
-    return t;
-}
-
-float GPUSkinningPlayer::GetCurrentTime() const {
-    return playingClip ? GetCurrentTimeOf(*playingClip, time) : time;
-}
-
-int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) const {
+int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) {
     const int count = GPUSkinningFrameCount(clip);
     if (count <= 0)
         return 0;
@@ -109,6 +97,8 @@ int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) const 
         const int index = static_cast<int>(scaled);
         return index < count ? index : index % count;
     }
+    if (!std::isfinite(scaled))
+        return 0;
     const float wrapped = std::fmod(std::floor(scaled), static_cast<float>(count));
     return static_cast<int>(wrapped < 0.0f ? wrapped + static_cast<float>(count) : wrapped);
 }
@@ -139,7 +129,7 @@ float GPUSkinningPlayer::GetNormalizedTime() const {
 }
 
 void GPUSkinningPlayer::SetNormalizedTime(float value) {
-    if (!playingClip)
+    if (!playingClip || std::isnan(value))
         return;
     CheckWrapMode(*playingClip);
     const float v = std::clamp(value, 0.0f, 1.0f);
@@ -247,11 +237,12 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         static_cast<size_t>(f) < clip->frames.size() ? &clip->frames[static_cast<size_t>(f)] : nullptr;
 
     if (frame && (visible || cullingMode == GPUSKinningCullingMode::AlwaysAnimate)) {
-        if (res)
-            res->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
-                                   crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
+        if (shared)
+            shared->UpdatePlayingData(mpb, *clip, f, *frame, rootMotionEnabled, lastPlayedClip,
+                                      crossFadeFrameIndex, crossFadeTime, crossFadeProgress);
         UpdateMeshMaterials();
-        UpdateJoints(blendFrame, *frame, w);
+        if (joints)
+            UpdateJoints(blendFrame, *frame, w);
         lastDrawnClip = clip;
         lastDrawnFrameIndex = f;
     }
@@ -261,7 +252,12 @@ void GPUSkinningPlayer::UpdateInternal(float dt) {
         ApplyRootMotion(blendFrame, 1.0f - w, false);
         ApplyRootMotion(frame, w, true);
     }
-    UpdateEvents(*clip, f, lastPlayingFrameIndex);
+    if (!clip->events.empty()) {
+        UpdateEvents(*clip, f, lastPlayingFrameIndex);
+        // A receiver that started another clip left it to fire its events from its first frame.
+        if (playingClip != clip)
+            return;
+    }
     lastPlayingClip = clip;
     lastPlayingFrameIndex = f;
 }

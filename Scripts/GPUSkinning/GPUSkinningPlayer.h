@@ -59,6 +59,14 @@ class GPUSkinningPlayer : public engine::Object, public std::enable_shared_from_
     int lastDrawnFrameIndex = -1;
     bool visible = false;
     bool isPlaying = false;
+    // Then what a step with a new frame reads.
+    bool rootMotionEnabled = false;
+    bool lodEnabled = true;
+    GPUSKinningCullingMode cullingMode = GPUSKinningCullingMode::CullUpdateTransforms;
+    int rootMotionFrameIndex = -1;
+    std::vector<engine::Ref<GPUSkinningMesh>> meshes;
+    std::optional<std::vector<engine::Ref<GPUSkinningPlayerJoint>>> joints;
+    render::MaterialPropertyBlock mpb;
 
 public:
     GPUSkinningPlayer(engine::SceneObject* attachToThisGo, std::shared_ptr<GPUSkinningPlayerResources> res);
@@ -80,7 +88,7 @@ public:
     void AdvanceTime(float dt);
 
     const GPUSkinningClip* GetClip(std::string_view clipName) const;
-    float GetCurrentTime() const;
+    float GetCurrentTime() const { return playingClip ? GetCurrentTimeOf(*playingClip, time) : time; }
     // 0 without a playing clip.
     int GetFrameIndex() const;
 
@@ -116,8 +124,13 @@ private:
     };
 
     void SetNewPlayingClip(const GPUSkinningClip* clip);
-    float GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const;
-    int FrameIndexAt(const GPUSkinningClip& clip, float t) const;
+    float GetCurrentTimeOf(const GPUSkinningClip& clip, float t) const {
+        CheckWrapMode(clip);
+        if (clip.wrapMode == GPUSkinningWrapMode::Loop && clip.individualDifferenceEnabled)
+            return t + individualOffset;
+        return t;
+    }
+    static int FrameIndexAt(const GPUSkinningClip& clip, float t);
     int GetCrossFadeFrameIndex() const;
     bool IsCrossFading() const;
     void UpdateInternal(float dt);
@@ -129,18 +142,17 @@ private:
     void UpdateEvents(const GPUSkinningClip& clip, int frameIndex, int lastFrameIndex);
     void InitJoints();
     void InitMeshes();
-    void CheckWrapMode(const GPUSkinningClip& clip) const;
+    // Inline: every step checks; the failure path stays out of line.
+    static void CheckWrapMode(const GPUSkinningClip& clip) {
+        if (clip.wrapMode != GPUSkinningWrapMode::Once && clip.wrapMode != GPUSkinningWrapMode::Loop)
+            [[unlikely]]
+            ThrowWrapMode(clip);
+    }
+    [[noreturn]] static void ThrowWrapMode(const GPUSkinningClip& clip);
 
     engine::Ref<engine::SceneObject> modelObject;
     engine::Ref<engine::Transform> modelTransform;
-    std::vector<engine::Ref<GPUSkinningMesh>> meshes;
     // The owners of what the state above points to.
     std::shared_ptr<GPUSkinningPlayerResources> res;
     std::shared_ptr<GPUSkinningAnimation> anim;
-    render::MaterialPropertyBlock mpb;
-    int rootMotionFrameIndex = -1;
-    bool rootMotionEnabled = false;
-    GPUSKinningCullingMode cullingMode = GPUSKinningCullingMode::CullUpdateTransforms;
-    bool lodEnabled = true;
-    std::optional<std::vector<engine::Ref<GPUSkinningPlayerJoint>>> joints;
 };

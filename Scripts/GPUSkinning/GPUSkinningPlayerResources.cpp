@@ -29,9 +29,7 @@ GPUSkinningPlayerResources::~GPUSkinningPlayerResources() {
     DisposeCullingGroup();
 }
 
-void GPUSkinningPlayerResources::Update(float deltaTime) {
-    if (!executeOncePerFrame.CanBeExecute())
-        return;
+void GPUSkinningPlayerResources::UpdateOncePerFrame(float deltaTime) {
     executeOncePerFrame.MarkAsExecuted();
     time += deltaTime;
     UpdateCullingBounds();

@@ -28,8 +28,12 @@ public:
     // Entry i owns bounding sphere i.
     std::vector<GPUSkinningPlayerComponent*> players;
 
-    // The once-per-frame step: time, then the bounding spheres and the culling camera.
-    void Update(float deltaTime);
+    // The once-per-frame step: time, then the bounding spheres and the culling camera. Every player
+    // step calls this, so the frame check is inline.
+    void Update(float deltaTime) {
+        if (executeOncePerFrame.CanBeExecute())
+            UpdateOncePerFrame(deltaTime);
+    }
     void InitMaterials();
     std::shared_ptr<GPUSkinningMaterial> GetMaterial(const render::Material* originalMtrl) const;
     void AddCullingBounds();
@@ -53,6 +57,7 @@ public:
     size_t GetMaterialCount() const { return materialCache.size(); }
 
 private:
+    void UpdateOncePerFrame(float deltaTime);
     void UpdateCullingBounds();
     void OnCullingStateChanged(const render::CullingGroupEvent& event);
     void SetCullingBuffer();

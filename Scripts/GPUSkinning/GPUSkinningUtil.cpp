@@ -12,12 +12,6 @@
 
 namespace texts = gpuskinning_texts;
 
-int GPUSkinningFrameCount(const GPUSkinningClip& clip) {
-    // Truncation is floor here: lengths and rates are not negative (and a negative product counts 0).
-    const float frames = clip.length * static_cast<float>(clip.fps);
-    return frames > 0.0f ? static_cast<int>(std::min(frames, 2147483520.0f)) : 0;
-}
-
 std::shared_ptr<render::Texture2D>
 GPUSkinningUtil::CreateTexture2D(const std::vector<std::uint8_t>* textureRawData,
                                  const GPUSkinningAnimation* anim) {

@@ -3,6 +3,7 @@
 #include "Platform/Assets/GPUSkinningAnimation.h"
 #include "Platform/Engine/Bounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,5 +40,9 @@ public:
     static std::string MD5(std::string_view input);
 };
 
-// The frame count of a clip: floor(length x fps), never below 0.
-int GPUSkinningFrameCount(const GPUSkinningClip& clip);
+// The frame count of a clip: floor(length x fps), never below 0. Inline: every player step asks.
+inline int GPUSkinningFrameCount(const GPUSkinningClip& clip) {
+    // Truncation is floor here: lengths and rates are not negative (and a negative product counts 0).
+    const float frames = clip.length * static_cast<float>(clip.fps);
+    return frames > 0.0f ? static_cast<int>(std::min(frames, 2147483520.0f)) : 0;
+}

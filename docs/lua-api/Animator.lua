@@ -85,3 +85,7 @@ function Animator:GetNextAnimatorStateInfo(arg1) end
 ---@param arg1 number
 function Animator:Update(arg1) end
 
+---@param arg1 string
+---@return number
+function Animator:GetAnimTime(arg1) end
+

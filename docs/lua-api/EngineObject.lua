@@ -9,3 +9,6 @@ Native.EngineObject = EngineObject
 ---@param arg1 EngineObject
 function EngineObject.Destroy(arg1) end
 
+---@return boolean
+function EngineObject:IsNull() end
+

@@ -23,3 +23,16 @@ function GObject:AddEventListener(arg1, arg2) end
 ---@return boolean
 function GObject:RemoveEventListener(arg1, arg2) end
 
+function GObject:MakeFullSafeArea() end
+
+---@return GComponent?
+function GObject:GetListContainerInParent() end
+
+---@param arg1 Vector2
+---@return Vector2
+function GObject:GlobalToLocalByV2(arg1) end
+
+---@param arg1 Vector3
+---@return Vector2
+function GObject:GlobalToLocalByV3(arg1) end
+

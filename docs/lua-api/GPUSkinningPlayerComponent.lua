@@ -17,3 +17,7 @@ function GPUSkinningPlayerComponent:DeletePlayer() end
 ---@param arg1 number
 function GPUSkinningPlayerComponent:Update_Editor(arg1) end
 
+---@param arg1 string
+---@return number
+function GPUSkinningPlayerComponent:GetAnimTime(arg1) end
+

@@ -19,12 +19,18 @@
 
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
+---@field AnimEventListener AnimEventListener
 ---@field AnimationCurve AnimationCurve
+---@field AnimationState AnimationState
 ---@field Animator Animator
+---@field AnimatorExtension AnimatorExtension
 ---@field AnimatorStateInfo AnimatorStateInfo
 ---@field Application Application
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
+---@field BinaryWriter BinaryWriter
+---@field BinaryWriterExtension BinaryWriterExtension
+---@field BlockFlagArray BlockFlagArray
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
@@ -39,7 +45,9 @@
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
 ---@field EngineObject EngineObject
+---@field EngineObjectExtension EngineObjectExtension
 ---@field EventContext EventContext
+---@field FileStream FileStream
 ---@field FilterMode FilterMode
 ---@field FocusListener FocusListener
 ---@field FontManager FontManager
@@ -54,6 +62,7 @@
 ---@field GPUSkinningClip GPUSkinningClip
 ---@field GPUSkinningPlayer GPUSkinningPlayer
 ---@field GPUSkinningPlayerComponent GPUSkinningPlayerComponent
+---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
 ---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
 ---@field GPUSkinningWrapMode GPUSkinningWrapMode
 ---@field GRoot GRoot
@@ -69,11 +78,15 @@
 ---@field LightType LightType
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
+---@field LuaHelper LuaHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
+---@field LuaWindow LuaWindow
 ---@field MapSwipeGesture MapSwipeGesture
+---@field MapType MapType
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
+---@field MemoryStream MemoryStream
 ---@field Mesh Mesh
 ---@field MeshFilter MeshFilter
 ---@field MeshRenderer MeshRenderer
@@ -102,13 +115,18 @@
 ---@field RoutineRunner RoutineRunner
 ---@field RuntimeAnimatorController RuntimeAnimatorController
 ---@field SceneObject SceneObject
+---@field SceneObjectExtension SceneObjectExtension
 ---@field ServerURL ServerURL
 ---@field Shader Shader
+---@field SkeletonAnimation SkeletonAnimation
+---@field SkeletonAnimationExtension SkeletonAnimationExtension
+---@field SkeletonData SkeletonData
 ---@field SoundManager SoundManager
 ---@field SoundPlayer SoundPlayer
 ---@field Sprite Sprite
 ---@field SpriteRenderer SpriteRenderer
 ---@field Stage Stage
+---@field Stream Stream
 ---@field SwipeGesture SwipeGesture
 ---@field SwitchLight SwitchLight
 ---@field TargetSelector TargetSelector
@@ -117,24 +135,35 @@
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
+---@field TrackEntry TrackEntry
 ---@field Transform Transform
+---@field TransformExtension TransformExtension
 ---@field Transition Transition
 ---@field TranslateFunc TranslateFunc
+---@field Tween Tween
 ---@field Type Type
 ---@field UICamera UICamera
+---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
 ---@field Vector2 Vector2
+---@field Vector2Extension Vector2Extension
 ---@field Vector3 Vector3
+---@field Vector3Extension Vector3Extension
 ---@field Vector4 Vector4
+---@field Vector4Extension Vector4Extension
 ---@field VersionInfo VersionInfo
 ---@field VideoImage VideoImage
 ---@field VideoPlayer VideoPlayer
 ---@field VornikSDK VornikSDK
 ---@field Wait Wait
 ---@field Window Window
+---@field WorldMapData WorldMapData
+---@field WorldMapManager WorldMapManager
+---@field WorldMapUtil WorldMapUtil
 ---@field Types Native.Types The type objects of the primitive types, for Type.Callback.
 ---@field typeof fun(class: table): Type The type object of a registered class table.
 Native = {}

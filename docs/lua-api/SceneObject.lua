@@ -33,3 +33,10 @@ function SceneObject:GetComponent(arg1) end
 ---@return Component?
 function SceneObject:AddComponent(arg1) end
 
+---@param arg1 integer
+function SceneObject:SetLayer(arg1) end
+
+---@param arg1 Type
+---@return Component?
+function SceneObject:GetOrAddComponent(arg1) end
+

@@ -9,3 +9,7 @@
 local Vector2 = {}
 Native.Vector2 = Vector2
 
+---@return number
+---@return number
+function Vector2:Get() end
+

@@ -10,3 +10,8 @@
 local Vector3 = {}
 Native.Vector3 = Vector3
 
+---@return number
+---@return number
+---@return number
+function Vector3:Get() end
+

@@ -15,3 +15,9 @@
 local Vector4 = {}
 Native.Vector4 = Vector4
 
+---@return number
+---@return number
+---@return number
+---@return number
+function Vector4:Get() end
+

@@ -96,9 +96,9 @@ inline constexpr std::string_view ErrRepeated = "{} given twice";
 inline constexpr std::string_view ErrMissing = "{} needs {}";
 inline constexpr std::string_view UsageError = "contentbuilder: {}\n{}\n";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder build|patch|version|sdf-font|gpu-skinning OPTIONS..., or contentbuilder --help";
+    "usage: contentbuilder build|patch|version|sdf-font|gpu-skinning|world-map OPTIONS..., or contentbuilder --help";
 inline constexpr std::string_view Help =
-    R"(contentbuilder: builds what a game team ships, in five modes.
+    R"(contentbuilder: builds what a game team ships, in six modes.
 
 contentbuilder build --source FOLDER --output FOLDER [--resources FOLDER]
     Builds the package of a source folder into bundles, as its package.json recipe groups the files
@@ -149,6 +149,11 @@ contentbuilder gpu-skinning --description ANIM.json --texture BONES.bin --output
     Packs a baked animation (its JSON description and its raw half-float RGBA bone texture, width x
     height x 8 bytes, 3 texels per bone per frame) into one file, the asset kind gpuskinning, after
     checking both as the client reads them.
+
+contentbuilder world-map --source MAP.json --output FOLDER
+    Packs a world map source (its settings and its block and decoration lists) into the map asset
+    NAME.json (the asset kind worldmap) and its two tables NAME_blocks.bytes and
+    NAME_decorations.bytes, NAME being the source's file name.
 
 contentbuilder --help
     Shows this text.

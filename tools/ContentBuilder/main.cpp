@@ -4,6 +4,8 @@
 #include "tools/ContentBuilder/GPUSkinningTexts.h"
 #include "tools/ContentBuilder/SdfFontMode.h"
 #include "tools/ContentBuilder/SdfFontTexts.h"
+#include "tools/ContentBuilder/WorldMapPack.h"
+#include "tools/ContentBuilder/WorldMapTexts.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string_view(argv[1]) == skinning_texts::Mode) {
         return RunGPUSkinningMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
+    }
+    if (argc > 1 && std::string_view(argv[1]) == world_map_texts::Mode) {
+        return RunWorldMapMode(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
     }
     std::string error;
     const auto command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);

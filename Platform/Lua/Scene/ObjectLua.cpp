@@ -10,39 +10,6 @@
 #include <string>
 
 namespace lua {
-namespace {
-
-const detail::ClassInfo& ClassOf(const TypeObject& type) {
-    if (!type.ClassOf()) {
-        throw ArgumentError(Format(scene_texts::kNotAClass, type.Name().c_str()));
-    }
-    return *type.ClassOf();
-}
-
-// The first component (in order, skipping those being destroyed) whose class as the scripts see
-// it is the type or derives from it.
-engine::Component* GetComponent(lua_State* L, const engine::SceneObject& object, const TypeObject& type) {
-    const std::type_info& wanted = *ClassOf(type).type;
-    for (size_t i = 0; i < object.GetComponentCount(); ++i) {
-        engine::Component* component = object.GetComponentAt(i);
-        if (!component->IsDestroying() && detail::IsA(detail::DynamicClass(L, component).first, wanted)) {
-            return component;
-        }
-    }
-    return nullptr;
-}
-
-engine::Component* AddComponent(engine::SceneObject& object, const TypeObject& type) {
-    const detail::ClassInfo& info = ClassOf(type);
-    auto component = ComponentTypes::Create(*info.type);
-    if (!component) {
-        throw ArgumentError(Format(scene_texts::kNotAddable, info.name.c_str()));
-    }
-    return object.AddComponent(std::move(component));
-}
-
-} // namespace
-
 void BindEngineObject(Environment& environment) {
     using O = engine::Object;
     Class<O>(environment.State(), scene_texts::kEngineObject)
@@ -63,8 +30,8 @@ void BindSceneObject(Environment& environment) {
         .Property("tag", &S::GetTag, [](S& object, const std::string& tag) { object.SetTag(tag); })
         .Method("CompareTag", &S::CompareTag)
         .Method("GetComponent",
-                [L](const S& object, const TypeObject& type) { return GetComponent(L, object, type); })
-        .Method("AddComponent", &AddComponent);
+                [L](const S& object, const TypeObject& type) { return FindComponentOfType(L, object, type); })
+        .Method("AddComponent", &AddComponentOfType);
 }
 
 void BindComponent(Environment& environment) {

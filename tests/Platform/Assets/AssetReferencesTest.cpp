@@ -7,6 +7,8 @@
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Render/Shader.h"
+#include "Platform/Skeletal/SkeletalComponents.h"
+#include "Platform/Skeletal/SkeletonAnimation.h"
 #include "tests/Platform/Assets/ContentFixture.h"
 #include "tests/Platform/Engine/EngineFixture.h"
 #include "tests/support/AssetPump.h"
@@ -25,7 +27,8 @@ constexpr const char* kRecipe = R"({
   "groups": [
     {"name": "materials", "folder": "Materials", "pack": "file", "type": "material"},
     {"name": "controllers", "folder": "Controllers", "pack": "file",
-     "type": "animatorcontroller"}
+     "type": "animatorcontroller"},
+    {"name": "skeletons", "folder": "Skeletons", "pack": "file", "type": "skeleton"}
   ]
 })";
 constexpr const char* kShader = "Test/Figure";
@@ -45,6 +48,7 @@ protected:
         EngineTest::SetUp();
         render::RegisterRenderComponents();
         animation::RegisterAnimationComponents();
+        skeletal::RegisterSkeletalComponents();
         render::Shader::Register(kShader, 1);
         const auto source = dir / "content" / kPackage;
         ContentFixture::Write(source / "package.json", ContentFixture::Bytes(kRecipe));
@@ -53,6 +57,10 @@ protected:
         ContentFixture::Write(source / "Controllers" / "figure.json", ContentFixture::Bytes(R"({
             "clips": [{"name": "idle", "length": 1, "loop": true}],
             "layers": [{"name": "Base", "states": [{"name": "Idle", "clip": "idle"}]}]})"));
+        ContentFixture::Write(source / "Skeletons" / "hero.json", ContentFixture::Bytes(R"({
+            "animations": [{"name": "Walk", "duration": 2}]})"));
+        ContentFixture::Write(source / "Skeletons" / "broken.json",
+                              ContentFixture::Bytes(R"({"animations": [{"name": "Walk", "duration": -1}]})"));
         assets::AssetSystem::SetRoots(assets::AssetRoots{
             (dir / "builtin").string(), (dir / "sandbox").string(), (dir / "content").string()});
         StartAssetSystem();
@@ -110,6 +118,39 @@ TEST_F(AssetReferencesTest, CopiesOfATemplateShareTheObjectsThePackageLoaded) {
     engine::Object::DestroyImmediate(second);
     EXPECT_FALSE(material->IsDestroyed());
     EXPECT_EQ(MaterialOf(engine::Instantiate(figure)), material);
+}
+
+TEST_F(AssetReferencesTest, SkeletonAnimationsPlayTheSkeletonDataTheirTemplateNames) {
+    const auto hero = [](const std::string& location) {
+        return json{{"name", "hero"},
+                    {"components",
+                     {{{"type", "SkeletonAnimation"},
+                       {"fields",
+                        {{"skeletonData", {{"asset", location}}},
+                         {"loop", false},
+                         {"timeScale", 0.5},
+                         {"AnimationName", "Walk"}}}}}}};
+    };
+    engine::SceneObject* first = engine::Instantiate(hero("hero"));
+    engine::SceneObject* second = engine::Instantiate(hero("hero"));
+    ASSERT_TRUE(first && second);
+    const auto& animation = *first->GetComponent<skeletal::SkeletonAnimation>();
+    ASSERT_NE(animation.GetSkeletonData(), nullptr);
+    EXPECT_EQ(second->GetComponent<skeletal::SkeletonAnimation>()->GetSkeletonData(),
+              animation.GetSkeletonData());
+    EXPECT_FLOAT_EQ(animation.GetTimeScale(), 0.5f);
+    const skeletal::TrackEntryPtr playing = animation.GetAnimationState().GetCurrent(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->GetAnimationName(), "Walk");
+    EXPECT_FALSE(playing->GetLoop());
+    EXPECT_FLOAT_EQ(playing->GetDuration(), 2.0f);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+
+    // A malformed document is no asset: the field stays empty and nothing plays.
+    engine::SceneObject* broken = engine::Instantiate(hero("broken"));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->GetComponent<skeletal::SkeletonAnimation>()->GetSkeletonData(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "duration"));
 }
 
 TEST_F(AssetReferencesTest, AReferenceThatCannotBeResolvedIsLoggedAndLeavesTheFieldEmpty) {

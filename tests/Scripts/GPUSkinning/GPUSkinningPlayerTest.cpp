@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Wrap = GPUSkinningWrapMode;
@@ -158,6 +160,31 @@ TEST_F(PlayerTest, EventsFireAgainAfterAWrapAndOnceAcrossAJump) {
     EXPECT_EQ(log->received, (std::vector<std::string>{"OnStep:0.5", "OnText:seven"}));
 }
 
+// Starts another clip of its player when told to by a clip event.
+class ClipSwitcher : public engine::Component {
+public:
+    void SwitchOn(const std::string& message, GPUSkinningPlayer& player, const std::string& clip) {
+        RegisterMessage(message, [&player, clip](const engine::MessageArg&) { player.Play(clip); });
+    }
+};
+
+TEST_F(PlayerTest, AClipStartedByAnEventFiresItsOwnEventsFromItsFirstFrame) {
+    anim->clips[0].events = {{2, "OnSwitch", 0.0f, 1, ""}};
+    anim->clips[3].events = {{0, "OnWave", 0.0f, 1, ""}};
+    auto* model = Model(anim);
+    auto* log = model->GetSceneObject().AddComponent<MessageLog>();
+    log->Listen("OnWave");
+    GPUSkinningPlayer& player = Player(model);
+    model->GetSceneObject().AddComponent<ClipSwitcher>()->SwitchOn("OnSwitch", player, "wave");
+    player.Play("idle");
+    player.AdvanceTime(0.125f);
+    player.AdvanceTime(0.125f);
+    player.AdvanceTime(0.25f); // idle's frame 2 starts wave, which is at its frame 2 by the next step
+    player.AdvanceTime(0.125f);
+    EXPECT_EQ(player.GetPlayingClipName(), "wave");
+    EXPECT_EQ(log->received, (std::vector<std::string>{"OnWave:1"}));
+}
+
 TEST_F(PlayerTest, AnEndListenerMayDestroyTheModelAtOnce) {
     auto* model = Model(anim);
     engine::SceneObject* object = &model->GetSceneObject();
@@ -221,6 +248,13 @@ TEST_F(PlayerTest, NormalizedTimeAndFrames) {
     EXPECT_EQ(player.GetFrameIndex(), 9);
     EXPECT_FLOAT_EQ(player.GetNormalizedTime(), 1.0f);
     EXPECT_TRUE(player.IsTimeAtTheEndOfLoop());
+    // Not a number from a script leaves the time alone; a time that is none shows the first frame.
+    player.SetNormalizedTime(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(player.GetFrameIndex(), 9);
+    player.Play("idle");
+    player.AdvanceTime(std::numeric_limits<float>::infinity());
+    player.AdvanceTime(0.1f);
+    EXPECT_EQ(player.GetFrameIndex(), 0);
 
     player.Play("pose");
     EXPECT_EQ(player.GetNormalizedTime(), 0.0f) << "a one-frame clip";

@@ -4,7 +4,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Render/Camera.h"
-#include "tests/Platform/Engine/EngineFixture.h"
+#include "tests/Platform/Render/CameraFixture.h"
 
 #include <limits>
 
@@ -36,24 +36,10 @@ TEST(RaycastGroundTest, MeetsTheGroundAheadBehindOrReturnsTheOriginWhenParallel)
     }
 }
 
-class ScreenGroundTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::ScreenInfo::Current().width = 200;
-        engine::ScreenInfo::Current().height = 100;
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::ScreenInfo::Reset();
-    }
-};
+using ScreenGroundTest = render::CameraTest;
 
 TEST_F(ScreenGroundTest, TopDownOrthographicCameraMapsScreenCornersToTheGround) {
-    engine::SceneObject* object = engine::SceneObject::Create("map camera");
-    object->GetTransform().SetPosition({50, 100, 50});
-    object->GetTransform().SetEulerAngles({90, 0, 0});
-    auto* camera = object->AddComponent<render::Camera>();
+    render::Camera* camera = NewCamera("map camera", {50, 100, 50}, {90, 0, 0});
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(10);
     ExpectNear(ScreenPointToGround(*camera, {0, 0}), {30, 0, 40});
@@ -62,10 +48,7 @@ TEST_F(ScreenGroundTest, TopDownOrthographicCameraMapsScreenCornersToTheGround) 
 }
 
 TEST_F(ScreenGroundTest, PerspectiveGroundPointProjectsBackToItsPixel) {
-    engine::SceneObject* object = engine::SceneObject::Create("scene camera");
-    object->GetTransform().SetPosition({0, 40, -40});
-    object->GetTransform().SetEulerAngles({45, 10, 0});
-    auto* camera = object->AddComponent<render::Camera>();
+    render::Camera* camera = NewCamera("scene camera", {0, 40, -40}, {45, 10, 0});
     for (const glm::vec2 pixel : {glm::vec2(0, 0), glm::vec2(120, 30), glm::vec2(199, 99)}) {
         const glm::vec3 ground = ScreenPointToGround(*camera, pixel);
         EXPECT_NEAR(ground.y, 0.0f, 1e-3f);

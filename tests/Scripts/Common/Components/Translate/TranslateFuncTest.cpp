@@ -188,7 +188,8 @@ TEST_F(TranslateFuncTest, TheSignatureCoversLanguageAndTimeButNotTextOrSourceLan
     EXPECT_EQ(parsed[1]["sign"], kSignFrNow);
     EXPECT_EQ(parsed[3]["timestamp"], kNow + 1);
     EXPECT_EQ(parsed[3]["sign"], kSignFrLater);
-    EXPECT_EQ(answers.size(), 4u);
+    // The answers travel back through the dispatcher; under load they may take longer than Settle.
+    EXPECT_TRUE(RunUntil([&] { return answers.size() == 4u; }));
 }
 
 TEST_F(TranslateFuncTest, TheBodyIsFiveMembersOfValidUtf8) {

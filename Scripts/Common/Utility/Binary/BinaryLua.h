@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lua {
+class Environment;
+}
+
+// Stream, MemoryStream, FileStream and BinaryWriter.
+void BindBinaryWriter(lua::Environment& environment);
