@@ -11,12 +11,17 @@
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
+#include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
+#include "Scripts/Common/Components/Camera/TargetSelector.h"
+#include "Scripts/Common/Components/Render/RenderComponentTypes.h"
+#include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
 
 void RegisterClientComponents() {
@@ -41,4 +46,11 @@ void RegisterClientComponents() {
     RegisterGPUSkinningComponents();
     pools::RegisterPoolComponents();
     skeletal::RegisterSkeletalComponents();
+    RegisterRenderComponentTypes();
+    RegisterSceneComponentTypes();
+    RegisterCameraComponentTypes();
+    // Tap selection finds its ground point through the world map's camera without making the map.
+    TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
+        return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;
+    });
 }

@@ -12,6 +12,9 @@
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
+#include "Scripts/Common/Components/Camera/CameraLua.h"
+#include "Scripts/Common/Components/Render/RenderComponentsLua.h"
+#include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
@@ -95,6 +98,12 @@ void RegisterClientBindings() {
              BindWorldMapData,
              BindWorldMapManager,
              BindWorldMapUtil,
+             BindParticleQuality,
+             BindLoopScenes,
+             BindSwitchLight,
+             BindCameraController,
+             BindMapSwipeGesture,
+             BindSelectors,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -35,6 +35,7 @@
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject
 ---@field Camera Camera
+---@field CameraController CameraController
 ---@field CameraRenderType CameraRenderType
 ---@field CheckPoint CheckPoint
 ---@field Collider Collider
@@ -48,6 +49,7 @@
 ---@field EventContext EventContext
 ---@field FileStream FileStream
 ---@field FilterMode FilterMode
+---@field FocusListener FocusListener
 ---@field FontManager FontManager
 ---@field GButton GButton
 ---@field GComponent GComponent
@@ -75,10 +77,12 @@
 ---@field LightShadows LightShadows
 ---@field LightType LightType
 ---@field LoggerHelper LoggerHelper
+---@field LoopScenes LoopScenes
 ---@field LuaHelper LuaHelper
 ---@field LuaManager LuaManager
 ---@field LuaMessenger LuaMessenger
 ---@field LuaWindow LuaWindow
+---@field MapSwipeGesture MapSwipeGesture
 ---@field MapType MapType
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
@@ -89,6 +93,7 @@
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
 ---@field OperationStatus OperationStatus
+---@field ParticleQuality ParticleQuality
 ---@field ParticleSystem ParticleSystem
 ---@field PatchManager PatchManager
 ---@field PhotoPicker PhotoPicker
@@ -123,6 +128,8 @@
 ---@field Stage Stage
 ---@field Stream Stream
 ---@field SwipeGesture SwipeGesture
+---@field SwitchLight SwitchLight
+---@field TargetSelector TargetSelector
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
@@ -135,6 +142,7 @@
 ---@field TranslateFunc TranslateFunc
 ---@field Tween Tween
 ---@field Type Type
+---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
 ---@field UITweenExtension UITweenExtension

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene camera and the selectors beside it for object templates.
+void RegisterCameraComponentTypes();

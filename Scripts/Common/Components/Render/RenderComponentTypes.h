@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the small render components for object templates.
+void RegisterRenderComponentTypes();

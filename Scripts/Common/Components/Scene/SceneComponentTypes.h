@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the small scene components for object templates.
+void RegisterSceneComponentTypes();
