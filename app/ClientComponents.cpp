@@ -16,6 +16,7 @@
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
+#include "Scripts/Developer/DeveloperComponentTypes.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -51,6 +52,7 @@ void RegisterClientComponents() {
     RegisterSceneComponentTypes();
     RegisterCameraComponentTypes();
     RegisterTestComponentTypes();
+    RegisterDeveloperComponentTypes();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Fixed texts of the developer command table generator.
+// Fixed texts of the developer tools: the command table generator and the camera panel.
 namespace developer_texts {
 
 inline constexpr const char* kDefaultGMLuaPath = "LuaScripts/Developer/GMCommandList.lua";
@@ -20,5 +20,12 @@ inline constexpr const char* kNameEn = "name_en";
 inline constexpr const char* kDescription = "description";
 inline constexpr const char* kCode = "code";
 inline constexpr const char* kType = "type";
+
+inline constexpr const char* kUICameraEditor = "UICameraEditor";
+inline constexpr const char* kEditOffButton = "editOffButton";
+inline constexpr const char* kEditOnButton = "editOnButton";
+inline constexpr const char* kHideButton = "hideButton";
+inline constexpr const char* kCloseButton = "closeButton";
+inline constexpr const char* kIsHidden = "isHidden";
 
 } // namespace developer_texts

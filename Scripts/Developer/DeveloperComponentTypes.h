@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the developer camera panel for templates.
+void RegisterDeveloperComponentTypes();
