@@ -3,6 +3,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/ObjectTemplate.h"
+#include "Platform/Engine/Ref.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Tween/TweenManager.h"
@@ -84,9 +85,10 @@ TEST_F(UICameraEditorTest, ButtonsSwitchEditRotationAndClosingRestoresTheGame) {
     editor->editOffButton->FireClick();
     EXPECT_FALSE(controller->IsEditRotation);
     editor->editOnButton->FireClick();
+    const engine::Ref<SceneObject> panel(panelObject);
     editor->closeButton->FireClick();
     engine::World::RunFrame(1.0f / 60.0f);
-    EXPECT_TRUE(panelObject->IsDestroyed());
+    EXPECT_FALSE(panel);
     EXPECT_FALSE(controller->IsEditRotation);
     EXPECT_TRUE(ui::GRoot::Instance().IsVisible());
 }
