@@ -32,6 +32,11 @@ std::optional<AppIdentity> ReadAppIdentity(const fs::path& contentFolder, std::s
     std::error_code ec;
     if (!fs::exists(file, ec))
         return std::nullopt;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > texts::kMaxIdentityBytes) {
+        error = fmt::format(fmt::runtime(texts::kIdentityTooLarge), file.string(), texts::kMaxIdentityBytes);
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {

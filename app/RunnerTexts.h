@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // Fixed texts and numbers of the `gameclient` runner: content layout, console lines, exit statuses.
@@ -21,6 +22,8 @@ inline constexpr std::string_view kIdentityFile = "App.json";
 inline constexpr std::string_view kIdentityId = "identifier";
 inline constexpr std::string_view kIdentityVersion = "version";
 inline constexpr std::string_view kIdentityPackage = "package";
+// Three short texts: anything larger is not an identity and is not read.
+inline constexpr std::uintmax_t kMaxIdentityBytes = 64 * 1024;
 // Below the persistent data folder.
 inline constexpr std::string_view kPreferencesFile = "preferences.json";
 inline constexpr std::string_view kTemporaryFolder = "cache";
@@ -77,6 +80,7 @@ inline constexpr std::string_view kConfigMissing =
     "the app configuration {0} is missing from {1} or is not JSON";
 inline constexpr std::string_view kConfigRefused = "the app configuration {0} in {1} is refused: {2}";
 inline constexpr std::string_view kIdentityNotJson = "the app identity {0} is not a JSON object";
+inline constexpr std::string_view kIdentityTooLarge = "the app identity {0} is larger than {1} bytes";
 inline constexpr std::string_view kIdentityMember = "\"{0}\" must be a non-empty text";
 inline constexpr std::string_view kIdentityRefused = "the app identity {0} is refused: {1}";
 inline constexpr std::string_view kIdentityBadVersion =

@@ -134,7 +134,14 @@ void Environment::RemoveFileSearchers() {
         lua_pushnil(L);
         lua_rawseti(L, searchers, i);
     }
+    // The other ways a script could run a file or a native library from outside the loaders.
+    lua_pushnil(L);
+    lua_setfield(L, -3, names::kLoadLib);
     lua_pop(L, 2);
+    for (const char* runner : {names::kLoadFile, names::kDoFile}) {
+        lua_pushnil(L);
+        lua_setglobal(L, runner);
+    }
 }
 
 void Environment::AddBuiltin(const std::string& name, lua_CFunction open) {

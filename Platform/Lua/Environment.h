@@ -38,7 +38,7 @@ public:
     // require's error gives each loader's miss text (by default that it has no such module).
     void AddLoader(Loader loader, MissText miss = {});
     // Removes Lua's file and C searchers: only the preloaded built-ins and the loaders find modules,
-    // so nothing outside them runs through require.
+    // so nothing outside them runs through require; package.loadlib, loadfile and dofile go too.
     void RemoveFileSearchers();
     // A native module reachable through require(name).
     void AddBuiltin(const std::string& name, lua_CFunction open);

@@ -13,6 +13,11 @@ inline constexpr const char* kTypeClass = "Type";
 inline constexpr const char* kCallbackClass = "CallbackObject";
 inline constexpr const char* kObjectType = "Object";
 
+// Standard functions that run files or native libraries, withdrawn with the file searchers.
+inline constexpr const char* kLoadLib = "loadlib";
+inline constexpr const char* kLoadFile = "loadfile";
+inline constexpr const char* kDoFile = "dofile";
+
 inline constexpr const char* kLpeg = "lpeg";
 inline constexpr const char* kCjson = "cjson";
 

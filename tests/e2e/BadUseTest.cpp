@@ -85,6 +85,15 @@ const std::vector<BadUse> kBadUses = {
          return std::vector<std::string>{"--content", copy.Path().string()};
      },
      "is refused: \"identifier\" must be a non-empty text"},
+    {"app identity too large to be one",
+     [](const ContentCopy& copy, const DemoContent&) {
+         testsupport::WriteFile(
+             copy.Path() / "App.json",
+             std::string(1 << 20, ' ') +
+                 R"({"identifier": "com.example.gameclient", "version": "1.0.0", "package": "DefaultPackage"})");
+         return std::vector<std::string>{"--content", copy.Path().string()};
+     },
+     "is larger than 65536 bytes"},
     {"usage error",
      [](const ContentCopy& copy, const DemoContent&) {
          return std::vector<std::string>{"--content", copy.Path().string(), "--frames", "many"};

@@ -81,11 +81,13 @@ bool CheckLuaSyntax(const fs::path& source, const assets::PackagePlan& plan, std
             if (IsPrecompiled(bytes)) {
                 continue;
             }
-            const std::string chunk = "@" + file.relativePath;
             lua_State* L = state.get();
-            // Parsing only: the chunk is compiled, never run.
-            if (luaL_loadbufferx(L, bytes.data(), bytes.size(), chunk.c_str(), "t") != LUA_OK) {
-                error = fmt::format(fmt::runtime(texts::ErrLuaSyntax), lua_tostring(L, -1));
+            // Parsing only: the chunk is compiled, never run. The chunk is unnamed because Lua cuts
+            // long chunk names short; the message starts ":<line>:" and gets the whole file name.
+            if (luaL_loadbufferx(L, bytes.data(), bytes.size(), "=", "t") != LUA_OK) {
+                const std::string message = lua_tostring(L, -1);
+                error = fmt::format(fmt::runtime(texts::ErrLuaSyntax),
+                                    file.relativePath + (message.starts_with(':') ? "" : ": ") + message);
                 return false;
             }
             lua_settop(L, 0);

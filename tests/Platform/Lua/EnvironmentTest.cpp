@@ -86,6 +86,13 @@ TEST_F(EnvironmentTest, WithoutFileSearchersOnlyLoadersAndBuiltinsFindModules) {
     EXPECT_NE(missing.find("no script at outside in the bundles"), std::string::npos) << missing;
     EXPECT_EQ(missing.find("no file"), std::string::npos) << missing;
     EXPECT_EQ(missing.find(folder.string()), std::string::npos) << missing;
+    // Nor can a script run a file or a native library from outside the bundles by other routes.
+    const std::string outside = (folder / "outside.lua").string();
+    Run("loadfileType, dofileType, loadlibType = type(loadfile), type(dofile), type(package.loadlib)");
+    EXPECT_EQ(Global("loadfileType").AsString(), "nil");
+    EXPECT_EQ(Global("dofileType").AsString(), "nil");
+    EXPECT_EQ(Global("loadlibType").AsString(), "nil");
+    EXPECT_FALSE(Fails("dofile('" + outside + "')").empty());
     std::filesystem::remove_all(folder);
 }
 
