@@ -68,6 +68,9 @@ public:
         auto overload = std::make_unique<detail::ConstructorOverload<T, A...>>();
         overload->doc = detail::CallDoc<T, A...>(MemberDoc::Kind::Constructor, "");
         detail::AddOverload(L, info, detail::Table::Constructors, "", std::move(overload));
+        if constexpr (sizeof...(A) == 0) {
+            info.scriptConstructible = true;
+        }
         return *this;
     }
 
@@ -155,10 +158,11 @@ private:
         }
     }
 
-    // What a getter reads from a default-constructed value type, for the annotations.
+    // What a getter reads from a default-constructed value type, or from what Native.<name>() makes,
+    // for the annotations.
     template <class G> std::string DefaultOf(const G& getter) const {
         if constexpr (std::is_default_constructible_v<T> && std::is_invocable_v<const G&, const T&>) {
-            if (info.valueType) {
+            if (info.valueType || info.scriptConstructible) {
                 const T object{};
                 if constexpr (std::is_member_function_pointer_v<G>) {
                     return detail::DefaultText((object.*getter)());

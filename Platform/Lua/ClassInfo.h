@@ -22,6 +22,8 @@ struct ClassInfo {
     ClassInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr;
     bool valueType = false;
+    // Scripts make new objects with Native.<name>() (a constructor without arguments).
+    bool scriptConstructible = false;
     bool registered = false;
     ClassDoc doc;
     std::array<std::map<std::string, OverloadSet*>, static_cast<size_t>(Table::Count)> sets;

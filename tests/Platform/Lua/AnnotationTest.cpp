@@ -114,6 +114,22 @@ TEST_F(AnnotationTest, ValueTypesStateTheDefaultsOfTheirFieldsAndSettablePropert
     }
 }
 
+// A reference class that scripts make with Native.<name>() states what a new object holds, too;
+// one without such a constructor states nothing.
+TEST_F(AnnotationTest, ClassesThatScriptsMakeStateTheDefaultsOfTheirFields) {
+    struct Made {
+        float volume = 0.5f;
+    };
+    struct Held {
+        float volume = 0.5f;
+    };
+    Class<Made>(L(), "Made").Constructor<>().Field("volume", &Made::volume);
+    Class<Held>(L(), "Held").Field("volume", &Held::volume);
+    EXPECT_NE(AnnotationText(env.GetCore(), "Made").find("---@field volume number Default: 0.5.\n"),
+              std::string::npos);
+    EXPECT_EQ(AnnotationText(env.GetCore(), "Held").find("Default:"), std::string::npos);
+}
+
 TEST_F(AnnotationTest, AnExtensionIsAStaticOfItsClassAndAMethodOfItsTarget) {
     Class<Sound>(L(), "Sound");
     Class<Param>(L(), "Helpers").Extension("Louder", [](Sound&, float by) { return by; });
