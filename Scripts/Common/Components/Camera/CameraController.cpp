@@ -181,12 +181,17 @@ void CameraController::UpdateShadowDistance() {
 }
 
 void CameraController::SetDistance(float value) {
+    // A NaN from the scripts would pass the clamp and stick to every later zoom.
+    if (std::isnan(value))
+        return;
     Distance = Clamp(value, LimitDistance);
     LookAt(targetPos);
     UpdateShadowDistance();
 }
 
 void CameraController::SetOrthographicSize(float value) {
+    if (std::isnan(value))
+        return;
     OrthographicSize = Clamp(value, LimitOrthographicSize);
     if (camera)
         camera->SetOrthographicSize(OrthographicSize);

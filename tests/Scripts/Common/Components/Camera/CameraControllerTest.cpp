@@ -257,6 +257,24 @@ TEST_F(CameraControllerTest, FocusOnBringsThePointToTheScreenOffsetAndCancelRest
     }
 }
 
+TEST_F(CameraControllerTest, ANaNZoomFromTheScriptsLeavesTheZoomAsItWas) {
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        engine::World::Reset();
+        ui::Stage::Reset();
+        CameraController* controller = Controller(orthographic);
+        const float zoom = orthographic ? camera->GetOrthographicSize() : controller->Distance;
+        controller->FocusOn({40, 0, -30}, 0.3f, std::nanf(""), 0.2f, true);
+        controller->Zoom(std::nanf(""), 0.2f, tween::Ease::Linear, nullptr);
+        for (int i = 0; i < 30; ++i)
+            engine::World::RunFrame(kFrame);
+        EXPECT_FLOAT_EQ(controller->Distance, orthographic ? 50.0f : zoom);
+        EXPECT_FLOAT_EQ(camera->GetOrthographicSize(), orthographic ? zoom : camera->GetOrthographicSize());
+        EXPECT_FALSE(std::isnan(controller->OrthographicSize));
+        EXPECT_FALSE(std::isnan(controller->TargetPos().x));
+    }
+}
+
 TEST_F(CameraControllerTest, EditRotationKeepsPitchWithinOneTo89Degrees) {
     struct Case {
         const char* name;
