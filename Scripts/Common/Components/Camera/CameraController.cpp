@@ -153,6 +153,9 @@ float CameraController::CurrentZoom() const {
 void CameraController::LookAt(glm::vec3 target) {
     if (ShakeOn)
         target += ShakeOffest;
+    // A NaN passes the clamp, and every later move starts from the point it left.
+    if (std::isnan(target.x) || std::isnan(target.y) || std::isnan(target.z))
+        return;
     target.x = std::clamp(target.x, LimitArea.GetXMin(), LimitArea.GetXMax());
     target.z = std::clamp(target.z, LimitArea.GetYMin(), LimitArea.GetYMax());
     targetPos = target;

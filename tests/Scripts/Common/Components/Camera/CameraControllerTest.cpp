@@ -275,6 +275,23 @@ TEST_F(CameraControllerTest, ANaNZoomFromTheScriptsLeavesTheZoomAsItWas) {
     }
 }
 
+TEST_F(CameraControllerTest, ANaNPointNeitherMovesTheCameraNorSticksToIt) {
+    CameraController* controller = Controller(false);
+    controller->LookAt({10, 0, 10});
+    const float nan = std::nanf("");
+    controller->LookAt({nan, 0, nan});
+    ExpectNear(controller->TargetPos(), {10, 0, 10});
+    Press({600, 400});
+    Drag({610, 400});
+    Drag({nan, nan});
+    Drag({620, 400});
+    Release({620, 400});
+    for (int i = 0; i < 30; ++i)
+        engine::World::RunFrame(kFrame);
+    EXPECT_FALSE(std::isnan(controller->TargetPos().x));
+    EXPECT_FALSE(std::isnan(controller->GetTransform().GetPosition().z));
+}
+
 TEST_F(CameraControllerTest, EditRotationKeepsPitchWithinOneTo89Degrees) {
     struct Case {
         const char* name;
