@@ -292,6 +292,21 @@ TEST_F(CameraControllerTest, ANaNPointNeitherMovesTheCameraNorSticksToIt) {
     EXPECT_FALSE(std::isnan(controller->GetTransform().GetPosition().z));
 }
 
+TEST_F(CameraControllerTest, TwoControllersOutliveEachOtherAndTheUIRoot) {
+    CameraController* first = Controller(false);
+    CameraController* second = Controller(false);
+    Press({600, 400});
+    Drag({610, 400});
+    engine::Object::Destroy(&first->GetSceneObject());
+    engine::World::RunFrame(kFrame);
+    const glm::vec3 before = second->TargetPos();
+    Drag({700, 300});
+    EXPECT_NE(second->TargetPos(), before);
+    Release({700, 300});
+    ui::Stage::Reset();
+    engine::World::Reset();
+}
+
 TEST_F(CameraControllerTest, EditRotationKeepsPitchWithinOneTo89Degrees) {
     struct Case {
         const char* name;
