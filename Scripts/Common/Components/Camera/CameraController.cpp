@@ -153,6 +153,9 @@ float CameraController::CurrentZoom() const {
 void CameraController::LookAt(glm::vec3 target) {
     if (ShakeOn)
         target += ShakeOffest;
+    // A NaN passes the clamp, and every later move starts from the point it left.
+    if (std::isnan(target.x) || std::isnan(target.y) || std::isnan(target.z))
+        return;
     target.x = std::clamp(target.x, LimitArea.GetXMin(), LimitArea.GetXMax());
     target.z = std::clamp(target.z, LimitArea.GetYMin(), LimitArea.GetYMax());
     targetPos = target;
@@ -181,12 +184,17 @@ void CameraController::UpdateShadowDistance() {
 }
 
 void CameraController::SetDistance(float value) {
+    // A NaN from the scripts would pass the clamp and stick to every later zoom.
+    if (std::isnan(value))
+        return;
     Distance = Clamp(value, LimitDistance);
     LookAt(targetPos);
     UpdateShadowDistance();
 }
 
 void CameraController::SetOrthographicSize(float value) {
+    if (std::isnan(value))
+        return;
     OrthographicSize = Clamp(value, LimitOrthographicSize);
     if (camera)
         camera->SetOrthographicSize(OrthographicSize);

@@ -67,8 +67,12 @@ void LoopScenes::InitScenes() {
     ParkPlaced();
     lastTargetZ = kParkedZ;
     const float t = Target->GetPosition().z;
-    for (float a = t - VisualRange.x; a < t + VisualRange.y; a += SceneLength)
+    // Far from the origin a += SceneLength can stop changing a; stop there, and once no segment is left.
+    for (float a = t - VisualRange.x; a < t + VisualRange.y && !freeSegments.empty(); a += SceneLength) {
         PlaceSegment(a);
+        if (!(a + SceneLength > a))
+            break;
+    }
     PlaceSegment(t + VisualRange.y);
 }
 

@@ -257,6 +257,56 @@ TEST_F(CameraControllerTest, FocusOnBringsThePointToTheScreenOffsetAndCancelRest
     }
 }
 
+TEST_F(CameraControllerTest, ANaNZoomFromTheScriptsLeavesTheZoomAsItWas) {
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        engine::World::Reset();
+        ui::Stage::Reset();
+        CameraController* controller = Controller(orthographic);
+        const float zoom = orthographic ? camera->GetOrthographicSize() : controller->Distance;
+        controller->FocusOn({40, 0, -30}, 0.3f, std::nanf(""), 0.2f, true);
+        controller->Zoom(std::nanf(""), 0.2f, tween::Ease::Linear, nullptr);
+        for (int i = 0; i < 30; ++i)
+            engine::World::RunFrame(kFrame);
+        EXPECT_FLOAT_EQ(controller->Distance, orthographic ? 50.0f : zoom);
+        EXPECT_FLOAT_EQ(camera->GetOrthographicSize(), orthographic ? zoom : camera->GetOrthographicSize());
+        EXPECT_FALSE(std::isnan(controller->OrthographicSize));
+        EXPECT_FALSE(std::isnan(controller->TargetPos().x));
+    }
+}
+
+TEST_F(CameraControllerTest, ANaNPointNeitherMovesTheCameraNorSticksToIt) {
+    CameraController* controller = Controller(false);
+    controller->LookAt({10, 0, 10});
+    const float nan = std::nanf("");
+    controller->LookAt({nan, 0, nan});
+    ExpectNear(controller->TargetPos(), {10, 0, 10});
+    Press({600, 400});
+    Drag({610, 400});
+    Drag({nan, nan});
+    Drag({620, 400});
+    Release({620, 400});
+    for (int i = 0; i < 30; ++i)
+        engine::World::RunFrame(kFrame);
+    EXPECT_FALSE(std::isnan(controller->TargetPos().x));
+    EXPECT_FALSE(std::isnan(controller->GetTransform().GetPosition().z));
+}
+
+TEST_F(CameraControllerTest, TwoControllersOutliveEachOtherAndTheUIRoot) {
+    CameraController* first = Controller(false);
+    CameraController* second = Controller(false);
+    Press({600, 400});
+    Drag({610, 400});
+    engine::Object::Destroy(&first->GetSceneObject());
+    engine::World::RunFrame(kFrame);
+    const glm::vec3 before = second->TargetPos();
+    Drag({700, 300});
+    EXPECT_NE(second->TargetPos(), before);
+    Release({700, 300});
+    ui::Stage::Reset();
+    engine::World::Reset();
+}
+
 TEST_F(CameraControllerTest, EditRotationKeepsPitchWithinOneTo89Degrees) {
     struct Case {
         const char* name;

@@ -107,6 +107,16 @@ TEST_F(SceneComponentsTest, InitScenesAgainStartsOverFromTheTarget) {
         << "the last target was reset, so a target behind the old one is followed";
 }
 
+TEST_F(SceneComponentsTest, InitScenesFarFromTheOriginEnds) {
+    // At z 1e9 adding one scene length no longer changes a float.
+    LoopScenes* loop = Road(5);
+    engine::World::RunFrame(kFrame);
+    target->GetTransform().SetPosition({0, 0, 1e9f});
+    loop->InitScenes();
+    EXPECT_FALSE(loop->PlacedSegments().empty());
+    EXPECT_LE(loop->PlacedSegments().size(), 5u);
+}
+
 TEST_F(SceneComponentsTest, DelayedChildRevealShowsChildrenAfterTheDelayUnlessDisabledMidWait) {
     SceneObject* parent = SceneObject::Create("parent");
     parent->SetActive(false);
