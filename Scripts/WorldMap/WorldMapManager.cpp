@@ -251,6 +251,9 @@ void WorldMapManager::LateUpdate() {
     UpdateBorderScale();
     const glm::vec3 pos = camera->GetSceneObject().GetTransform().GetPosition();
     const float size = camera->GetOrthographicSize();
+    // A NaN remembered as the last position would compare as "not moved" forever after.
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.z) || !std::isfinite(size))
+        return;
     if (!(std::abs(pos.x - lastCameraPos.x) > kMoveStep || std::abs(pos.z - lastCameraPos.z) > kMoveStep ||
           std::abs(size - lastCameraSize) >= kSizeStep))
         return;

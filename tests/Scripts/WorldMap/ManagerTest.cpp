@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 namespace texts = world_map_texts;
@@ -237,3 +239,15 @@ TEST_F(ManagerTest, ADestroyedManagerIgnoresItsLoadAndMakesNoSuccessor) {
 }
 
 } // namespace
+
+TEST_F(ManagerTest, ACameraThatWasAtNaNStreamsAgainOnceItIsBack) {
+    ASSERT_TRUE(Load("map"));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Manager().ShowMap(true, false);
+    LookAt(nan, nan, 5.0f);
+    Frame();
+    LookAt(50.0f, 50.0f, 5.0f);
+    Frame();
+    EXPECT_EQ(Manager().GetDecorationUpdater().LiveCount(), 4u);
+    EXPECT_EQ(Manager().GetBlockUpdater().LiveCount(), 1u);
+}
