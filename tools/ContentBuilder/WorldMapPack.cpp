@@ -44,6 +44,11 @@ Integers(const json& entry, std::span<const std::pair<std::int64_t, std::int64_t
     for (size_t i = 0; i < ranges.size(); ++i) {
         if (!entry[i].is_number_integer())
             return std::nullopt;
+        // An unsigned value past int64 would wrap into range when read as signed.
+        if (entry[i].is_number_unsigned() &&
+            entry[i].get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
         const auto v = entry[i].get<std::int64_t>();
         if (v < ranges[i].first || v > ranges[i].second)
             return std::nullopt;

@@ -63,6 +63,8 @@ TEST(WorldMapPack, MalformedSourcesAreRefused) {
         {"no settings", {{"blocks", nlohmann::json::array()}}},
         {"id past int16", {{"settings", nlohmann::json::object()}, {"blocks", {{40000, 0, 0, 0}}}}},
         {"cell past the key range", {{"settings", nlohmann::json::object()}, {"blocks", {{1, 10000, 0, 0}}}}},
+        {"id that wraps to -1",
+         {{"settings", nlohmann::json::object()}, {"blocks", {{18446744073709551615ull, 0, 0, 0}}}}},
         {"negative cell", {{"settings", nlohmann::json::object()}, {"blocks", {{1, -1, 0, 0}}}}},
         {"short block", {{"settings", nlohmann::json::object()}, {"blocks", {{1, 0, 0}}}}},
         {"spot 9", {{"settings", nlohmann::json::object()}, {"decorations", {{0, 0, {{1, 9, 100, 0}}}}}}},
