@@ -35,4 +35,14 @@ void BindWorldMapData(lua::Environment& environment) {
     lua::Class<F>(L, std::string(texts::kLuaBlockFlagArray))
         .Property("Width", &F::Width)
         .Method("Get", &F::Get);
+    lua::Class<BlockLayer>(L, std::string(texts::kLuaBlockLayer)).Field("columns", &BlockLayer::columns);
+    // The layers by index from 0, since a list cannot cross the binding; nil past the end.
+    using Layers = std::vector<BlockLayer>;
+    lua::Class<Layers>(L, std::string(texts::kLuaBlockLayers))
+        .Property("Count", [](const Layers& layers) { return static_cast<std::int32_t>(layers.size()); })
+        .Method("Get", [](const Layers& layers, std::int32_t index) -> const BlockLayer* {
+            if (index < 0 || static_cast<size_t>(index) >= layers.size())
+                return nullptr;
+            return &layers[static_cast<size_t>(index)];
+        });
 }

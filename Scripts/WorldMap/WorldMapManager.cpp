@@ -181,9 +181,15 @@ void WorldMapManager::UpdateResArea(std::int32_t type) {
 
 void WorldMapManager::SetHiddenDecorationGrid(std::int32_t x, std::int32_t z, std::int32_t size,
                                               bool hidden) {
-    for (std::int32_t i = 0; i < size; ++i) {
-        for (std::int32_t k = 0; k < size; ++k) {
-            const std::int32_t key = WorldMapUtil::GetGridIndex(x + i, z + k, WorldMapData::KeyStride);
+    // Only cells with a key of their own: a column past the stride would wrap into the next row.
+    const std::int64_t stride = WorldMapData::KeyStride;
+    const auto xFrom = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, 0, stride));
+    const auto zFrom = static_cast<std::int32_t>(std::clamp<std::int64_t>(z, 0, stride));
+    const auto xTo = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{x} + size, 0, stride));
+    const auto zTo = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{z} + size, 0, stride));
+    for (std::int32_t cx = xFrom; cx < xTo; ++cx) {
+        for (std::int32_t cz = zFrom; cz < zTo; ++cz) {
+            const std::int32_t key = WorldMapUtil::GetGridIndex(cx, cz, WorldMapData::KeyStride);
             if (hidden)
                 hiddenDecorationCells.insert(key);
             else
@@ -251,6 +257,9 @@ void WorldMapManager::LateUpdate() {
     UpdateBorderScale();
     const glm::vec3 pos = camera->GetSceneObject().GetTransform().GetPosition();
     const float size = camera->GetOrthographicSize();
+    // A NaN remembered as the last position would compare as "not moved" forever after.
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.z) || !std::isfinite(size))
+        return;
     if (!(std::abs(pos.x - lastCameraPos.x) > kMoveStep || std::abs(pos.z - lastCameraPos.z) > kMoveStep ||
           std::abs(size - lastCameraSize) >= kSizeStep))
         return;

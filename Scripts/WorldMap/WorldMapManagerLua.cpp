@@ -44,6 +44,7 @@ void BindWorldMapManager(lua::Environment& environment) {
         .Method("GetCamera", &M::GetCamera)
         .Method("Dispose", &M::Dispose)
         .Property("MapData", &M::GetMapData)
+        .Property("_blockLayers", [](const M& manager) { return &manager.GetBlockLayers(); })
         .Property("_blockFlagArray", [](const M& manager) { return &manager.GetBlockFlagArray(); })
         .Field("DecorationAutoScaleRefSize", &M::DecorationAutoScaleRefSize)
         .Field("DecorationAutoScaleMaxSize", &M::DecorationAutoScaleMaxSize)

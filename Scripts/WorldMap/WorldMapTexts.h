@@ -63,6 +63,8 @@ inline constexpr std::string_view kLuaWorldMapData = "WorldMapData";
 inline constexpr std::string_view kLuaWorldMapUtil = "WorldMapUtil";
 inline constexpr std::string_view kLuaMapType = "MapType";
 inline constexpr std::string_view kLuaBlockFlagArray = "BlockFlagArray";
+inline constexpr std::string_view kLuaBlockLayers = "BlockLayers";
+inline constexpr std::string_view kLuaBlockLayer = "BlockLayer";
 
 // Keys of the map settings (the record's field names).
 namespace keys {

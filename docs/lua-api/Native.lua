@@ -31,6 +31,8 @@
 ---@field BinaryWriter BinaryWriter
 ---@field BinaryWriterExtension BinaryWriterExtension
 ---@field BlockFlagArray BlockFlagArray
+---@field BlockLayer BlockLayer
+---@field BlockLayers BlockLayers
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
 ---@field CallbackObject CallbackObject

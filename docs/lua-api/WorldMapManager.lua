@@ -3,6 +3,7 @@
 
 ---@class WorldMapManager : Component
 ---@field MapData WorldMapData?
+---@field _blockLayers BlockLayers?
 ---@field _blockFlagArray BlockFlagArray?
 ---@field DecorationAutoScaleRefSize number
 ---@field DecorationAutoScaleMaxSize number

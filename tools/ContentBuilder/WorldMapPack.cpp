@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 
@@ -44,6 +45,11 @@ Integers(const json& entry, std::span<const std::pair<std::int64_t, std::int64_t
     for (size_t i = 0; i < ranges.size(); ++i) {
         if (!entry[i].is_number_integer())
             return std::nullopt;
+        // An unsigned value past int64 would wrap into range when read as signed.
+        if (entry[i].is_number_unsigned() &&
+            entry[i].get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
         const auto v = entry[i].get<std::int64_t>();
         if (v < ranges[i].first || v > ranges[i].second)
             return std::nullopt;
@@ -54,7 +60,6 @@ Integers(const json& entry, std::span<const std::pair<std::int64_t, std::int64_t
 
 constexpr std::pair<std::int64_t, std::int64_t> kId{std::numeric_limits<std::int16_t>::min(),
                                                     std::numeric_limits<std::int16_t>::max()};
-constexpr std::pair<std::int64_t, std::int64_t> kCell{0, kKeyStride - 1};
 constexpr std::pair<std::int64_t, std::int64_t> kByte{0, 255};
 
 bool Fail(std::string& error, std::string_view what, size_t index) {
@@ -62,8 +67,21 @@ bool Fail(std::string& error, std::string_view what, size_t index) {
     return false;
 }
 
-bool PackBlocks(const json& blocks, Writer& out, std::string& error) {
-    constexpr std::array<std::pair<std::int64_t, std::int64_t>, 4> ranges{kId, kCell, kCell, kByte};
+// The cell coordinates the map's settings allow: a key past the map width would pack, then fail the load.
+std::pair<std::int64_t, std::int64_t> CellRange(const json& settings) {
+    const auto width = settings.find(maptexts::KeyMapWidth);
+    if (width == settings.end() || !width->is_number_integer())
+        return {0, kKeyStride - 1};
+    const std::int64_t w =
+        width->is_number_unsigned()
+            ? static_cast<std::int64_t>(std::min<std::uint64_t>(width->get<std::uint64_t>(), kKeyStride))
+            : width->get<std::int64_t>();
+    return {0, std::clamp<std::int64_t>(w, 1, kKeyStride) - 1};
+}
+
+bool PackBlocks(const json& blocks, std::pair<std::int64_t, std::int64_t> cell, Writer& out,
+                std::string& error) {
+    const std::array<std::pair<std::int64_t, std::int64_t>, 4> ranges{kId, cell, cell, kByte};
     out.Int16(kVersion);
     out.Int32(static_cast<std::int64_t>(blocks.size()));
     for (size_t k = 0; k < blocks.size(); ++k) {
@@ -77,8 +95,9 @@ bool PackBlocks(const json& blocks, Writer& out, std::string& error) {
     return true;
 }
 
-bool PackDecorations(const json& cells, Writer& out, std::string& error) {
-    constexpr std::array<std::pair<std::int64_t, std::int64_t>, 2> cellRanges{kCell, kCell};
+bool PackDecorations(const json& cells, std::pair<std::int64_t, std::int64_t> cell, Writer& out,
+                     std::string& error) {
+    const std::array<std::pair<std::int64_t, std::int64_t>, 2> cellRanges{cell, cell};
     constexpr std::array<std::pair<std::int64_t, std::int64_t>, 4> itemRanges{
         kId, {0, kMaxPosIndex}, kByte, kByte};
     out.Int16(kVersion);
@@ -139,7 +158,9 @@ std::optional<PackedWorldMap> PackWorldMap(const std::filesystem::path& source,
     }
     Writer blockTable;
     Writer decorationTable;
-    if (!PackBlocks(blocks, blockTable, error) || !PackDecorations(decorations, decorationTable, error))
+    const auto cell = CellRange(document[maptexts::KeySettings]);
+    if (!PackBlocks(blocks, cell, blockTable, error) ||
+        !PackDecorations(decorations, cell, decorationTable, error))
         return std::nullopt;
     const std::string name = source.stem().string();
     const std::string blocksName = name + std::string(maptexts::BlocksSuffix);

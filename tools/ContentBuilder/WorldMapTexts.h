@@ -20,6 +20,7 @@ inline constexpr std::string_view KeyDecorations = "decorations";
 inline constexpr std::string_view KeyBlocksAsset = "BlocksAsset";
 inline constexpr std::string_view KeyDecorationsAsset = "DecorationsAsset";
 inline constexpr std::string_view KeyAsset = "asset";
+inline constexpr std::string_view KeyMapWidth = "MapWidth";
 inline constexpr std::string_view BlocksSuffix = "_blocks";
 inline constexpr std::string_view DecorationsSuffix = "_decorations";
 inline constexpr std::string_view TableExtension = ".bytes";

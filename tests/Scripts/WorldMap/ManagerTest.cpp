@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 namespace texts = world_map_texts;
@@ -237,3 +239,27 @@ TEST_F(ManagerTest, ADestroyedManagerIgnoresItsLoadAndMakesNoSuccessor) {
 }
 
 } // namespace
+
+TEST_F(ManagerTest, ACameraThatWasAtNaNStreamsAgainOnceItIsBack) {
+    ASSERT_TRUE(Load("map"));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Manager().ShowMap(true, false);
+    LookAt(nan, nan, 5.0f);
+    Frame();
+    LookAt(50.0f, 50.0f, 5.0f);
+    Frame();
+    EXPECT_EQ(Manager().GetDecorationUpdater().LiveCount(), 4u);
+    EXPECT_EQ(Manager().GetBlockUpdater().LiveCount(), 1u);
+}
+
+TEST_F(ManagerTest, HidingCellsPastTheKeyRangeDoesNotWrapIntoOtherCells) {
+    ASSERT_TRUE(Load("map"));
+    // Column 10048 of row 49 would share a key with cell (48, 50).
+    Manager().SetHiddenDecorationGrid(10048, 49, 1, true);
+    Manager().SetHiddenDecorationGrid(-9952, 50, 1, true);
+    EXPECT_FALSE(Manager().IsHiddenDecorationGrid(48 + 50 * 10000));
+    Manager().SetHiddenDecorationGrid(std::numeric_limits<std::int32_t>::max(), 0, 2, true);
+    Manager().SetHiddenDecorationGrid(9999, 0, std::numeric_limits<std::int32_t>::max(), true);
+    EXPECT_FALSE(Manager().IsHiddenDecorationGrid(0 + 1 * 10000));
+    EXPECT_TRUE(Manager().IsHiddenDecorationGrid(9999));
+}

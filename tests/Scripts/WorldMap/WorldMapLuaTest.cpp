@@ -54,6 +54,9 @@ TEST_F(WorldMapLuaTest, ScriptsLoadShowAndQueryTheMap) {
         blocked = manager:IsBlock(4, 5, 1)
         outside = manager:IsBlock(-1, 0, 1)
         flag = manager._blockFlagArray:Get(3, 4)
+        layerCount = manager._blockLayers.Count
+        columns = manager._blockLayers:Get(0).columns
+        past = manager._blockLayers:Get(layerCount)
         manager:ShowMap(true, false)
     )");
     LookAt(50.0f, 50.0f, 35.0f);
@@ -63,6 +66,10 @@ TEST_F(WorldMapLuaTest, ScriptsLoadShowAndQueryTheMap) {
     EXPECT_TRUE(env->Global().Get("blocked").AsBool());
     EXPECT_FALSE(env->Global().Get("outside").AsBool());
     EXPECT_TRUE(env->Global().Get("flag").AsBool());
+    EXPECT_EQ(env->Global().Get("layerCount").AsInteger(),
+              static_cast<std::int64_t>(Manager().GetBlockLayers().size()));
+    EXPECT_EQ(env->Global().Get("columns").AsInteger(), Manager().GetBlockLayers()[0].columns);
+    EXPECT_TRUE(env->Global().Get("past").IsNil());
     Run("assert(pos.x == 3 and pos.y == 4, tostring(pos.x) .. ' ' .. tostring(pos.y))");
     Run("assert(layers[1] == 1, tostring(layers[1]))");
 }
