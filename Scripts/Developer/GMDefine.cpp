@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -39,40 +42,55 @@ std::string LuaLongString(std::string_view text) {
     }
 }
 
+bool WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(descriptor, text.data(), text.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        text.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
 } // namespace
 
 bool GMDefine::GenGMLuaFile() const {
     namespace fs = std::filesystem;
+    std::string text = std::string(texts::kGMLuaHeader) + '\n';
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (const GMCommand& command : list[i].list) {
+            if (filterExported && command.isNotExported)
+                continue;
+            text += texts::kGMLuaLinePrefix;
+            text += LuaLongString(RowJson(static_cast<int32_t>(i), list[i], command));
+            text += texts::kGMLuaLineSuffix;
+            text += '\n';
+        }
+    }
+    text += texts::kGMLuaFooter;
+    text += '\n';
+
     const fs::path target = fs::u8path(path);
     fs::path temporary = target;
     temporary += texts::kTempSuffix;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << texts::kGMLuaHeader << '\n';
-        for (size_t i = 0; i < list.size(); ++i) {
-            for (const GMCommand& command : list[i].list) {
-                if (filterExported && command.isNotExported)
-                    continue;
-                out << texts::kGMLuaLinePrefix
-                    << LuaLongString(RowJson(static_cast<int32_t>(i), list[i], command))
-                    << texts::kGMLuaLineSuffix << '\n';
-            }
-        }
-        out << texts::kGMLuaFooter << '\n';
-        out.close();
-        std::error_code ignored;
-        if (!out) {
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
+    // A leftover of a killed run, or a link planted there, is removed (a link itself, not what it points
+    // to) and the file is made anew and written through its own descriptor, never through a link.
     std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    fs::remove(temporary, error);
+    if (error)
+        return false;
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return false;
+    bool written = WriteAll(descriptor, text);
+    written = ::close(descriptor) == 0 && written;
+    if (written)
+        fs::rename(temporary, target, error);
+    if (!written || error) {
+        fs::remove(temporary, error);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -119,6 +120,24 @@ TEST_F(GMDefineTest, UnwritableLocationIsReportedAndLeavesNothing) {
     define.path = (folder / "missing" / "GMCommandList.lua").string();
     EXPECT_FALSE(define.GenGMLuaFile());
     EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+// A killed run may leave its temporary behind, or someone may plant a link there: the table must never
+// be written through it to wherever it points.
+TEST_F(GMDefineTest, LeftoverTemporaryIsReplacedNotWrittenThrough) {
+    const fs::path outside = folder / "outside.txt";
+    {
+        std::ofstream keep(outside);
+        keep << "keep";
+    }
+    fs::create_symlink(outside, define.path + ".tmp");
+    ASSERT_TRUE(define.GenGMLuaFile());
+    std::ifstream in(outside);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep");
+    EXPECT_FALSE(fs::is_symlink(define.path));
+    EXPECT_EQ(LoadRows(define.path).size(), 5u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(define.path + ".tmp")));
 }
 
 TEST(GMCommandTest, CloneCopiesEverythingButTheTag) {
