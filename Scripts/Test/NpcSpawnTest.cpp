@@ -7,13 +7,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 void NpcSpawnTest::Start() {
-    if (!spawnTarget)
-        return;
-    for (int32_t i = 0; i < spawnCount; ++i) {
-        engine::SceneObject* copy = engine::Instantiate(*spawnTarget);
+    // A copy's own components run on activation and may destroy the template or the copy itself.
+    for (int32_t i = 0; i < spawnCount && spawnTarget; ++i) {
+        const engine::Ref<engine::SceneObject> copy(engine::Instantiate(*spawnTarget));
         if (!copy)
             return;
         copy->SetActive(true);
+        if (!copy)
+            continue;
         engine::Transform& transform = copy->GetTransform();
         transform.SetParent(&GetTransform(), false);
         const int x = engine::Random::Range(-10, 10);

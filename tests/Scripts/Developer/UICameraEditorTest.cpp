@@ -115,6 +115,22 @@ TEST_F(UICameraEditorTest, WithoutAMainCameraTheSwitchDoesNothing) {
     EXPECT_TRUE(ui::GRoot::Instance().IsVisible());
 }
 
+TEST_F(UICameraEditorTest, ButtonsPressedAfterTheEditorOrControllerIsGoneDoNothing) {
+    const engine::Ref<ui::GButton> on = editor->editOnButton;
+    const engine::Ref<ui::GButton> hide = editor->hideButton;
+    const engine::Ref<ui::GButton> close = editor->closeButton;
+    const engine::Ref<SceneObject> panel(panelObject);
+    engine::Object::DestroyImmediate(controller);
+    on->FireClick();
+    engine::Object::DestroyImmediate(editor);
+    EXPECT_TRUE(ui::GRoot::Instance().IsVisible());
+    on->FireClick();
+    hide->FireClick();
+    close->FireClick();
+    engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(panel);
+}
+
 TEST_F(UICameraEditorTest, ATemplatePlacesThePanel) {
     RegisterDeveloperComponentTypes();
     ui::RegisterUIComponents();

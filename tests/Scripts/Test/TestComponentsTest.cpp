@@ -1,5 +1,9 @@
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/ComponentType.h"
+#include "Platform/Engine/Object.h"
 #include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Engine/Ref.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Scripts/Test/NpcSpawnTest.h"
@@ -19,6 +23,18 @@ namespace {
 using engine::SceneObject;
 using nlohmann::json;
 namespace texts = test_texts;
+
+// A figure whose copies destroy the template they came from as soon as they wake.
+class DestroysTemplate : public engine::Component {
+public:
+    engine::Ref<SceneObject> victim;
+
+protected:
+    void OnEnable() override {
+        if (victim)
+            engine::Object::DestroyImmediate(victim.Get());
+    }
+};
 
 class TestComponentsTest : public EngineTest {
 protected:
@@ -88,6 +104,16 @@ TEST_F(TestComponentsTest, NothingToSpawn) {
     engine::World::RunFrame(0.1f);
     EXPECT_EQ(none->GetTransform().GetChildCount(), 0u);
     EXPECT_EQ(missingTarget->GetTransform().GetChildCount(), 0u);
+}
+
+TEST_F(TestComponentsTest, TemplateDestroyedByItsFirstCopyEndsTheSpawning) {
+    NpcSpawnTest* spawner = Crowd(5);
+    ASSERT_NE(spawner, nullptr);
+    engine::ComponentType<DestroysTemplate>("DestroysTemplate").Field("victim", &DestroysTemplate::victim);
+    figure->AddComponent<DestroysTemplate>()->victim = engine::Ref<SceneObject>(figure);
+    engine::World::RunFrame(0.1f);
+    EXPECT_FALSE(spawner->spawnTarget);
+    EXPECT_EQ(spawner->GetTransform().GetChildCount(), 1u);
 }
 
 TEST_F(TestComponentsTest, MoverDefaultsToThreeUnitsPerSecond) {
