@@ -7,12 +7,16 @@
 #include <glm/gtc/quaternion.hpp>
 
 void NpcSpawnTest::Start() {
-    // A copy's own components run on activation and may destroy the template or the copy itself.
+    // A copy's own components run on activation and may destroy the template, the copy itself or
+    // this spawner.
+    const engine::Ref<NpcSpawnTest> self(this);
     for (int32_t i = 0; i < spawnCount && spawnTarget; ++i) {
         const engine::Ref<engine::SceneObject> copy(engine::Instantiate(*spawnTarget));
         if (!copy)
             return;
         copy->SetActive(true);
+        if (!self)
+            return;
         if (!copy)
             continue;
         engine::Transform& transform = copy->GetTransform();

@@ -116,6 +116,17 @@ TEST_F(TestComponentsTest, TemplateDestroyedByItsFirstCopyEndsTheSpawning) {
     EXPECT_EQ(spawner->GetTransform().GetChildCount(), 1u);
 }
 
+TEST_F(TestComponentsTest, ASpawnerDestroyedByItsFirstCopyStops) {
+    NpcSpawnTest* spawner = Crowd(5);
+    ASSERT_NE(spawner, nullptr);
+    engine::ComponentType<DestroysTemplate>("DestroysTemplate").Field("victim", &DestroysTemplate::victim);
+    const engine::Ref<SceneObject> crowd(&spawner->GetSceneObject());
+    figure->AddComponent<DestroysTemplate>()->victim = crowd;
+    engine::World::RunFrame(0.1f);
+    EXPECT_FALSE(crowd);
+    EXPECT_TRUE(figure);
+}
+
 TEST_F(TestComponentsTest, MoverDefaultsToThreeUnitsPerSecond) {
     SceneObject* object =
         engine::Instantiate(json{{"name", "mover"}, {"components", {{{"type", texts::kTestMove}}}}});
