@@ -19,10 +19,6 @@ void BehaviourRegistry::Register(const std::string& typeName, Factory factory) {
     Factories()[typeName] = std::move(factory);
 }
 
-bool BehaviourRegistry::IsRegistered(const std::string& typeName) {
-    return Factories().contains(typeName);
-}
-
 std::unique_ptr<StateMachineBehaviour> BehaviourRegistry::Create(const std::string& typeName) {
     auto found = Factories().find(typeName);
     return found == Factories().end() ? nullptr : found->second();

@@ -38,7 +38,6 @@ public:
     template <class T> static void Register(const std::string& typeName) {
         Register(typeName, [] { return std::make_unique<T>(); });
     }
-    static bool IsRegistered(const std::string& typeName);
     // Null when the name is not registered.
     static std::unique_ptr<StateMachineBehaviour> Create(const std::string& typeName);
 };
