@@ -14,18 +14,18 @@ void RegisterAudioComponents() {
     using engine::ComponentType;
     using S = AudioSource;
     ComponentType<S>(std::string(texts::AudioSourceType))
-        .Field("clip", &S::GetClip, &S::SetClip)
-        .Field("loop", &S::GetLoop, &S::SetLoop)
-        .Field("volume", &S::GetVolume, &S::SetVolume)
-        .Field("mute", &S::GetMute, &S::SetMute)
-        .Field("pitch", &S::GetPitch, &S::SetPitch)
-        .Field("spatialBlend", &S::GetSpatialBlend, &S::SetSpatialBlend)
-        .Field("rolloffMode", &S::GetRolloffMode, &S::SetRolloffMode)
-        .Field("minDistance", &S::GetMinDistance, &S::SetMinDistance)
-        .Field("maxDistance", &S::GetMaxDistance, &S::SetMaxDistance);
+        .Field(std::string(texts::FieldClip), &S::GetClip, &S::SetClip)
+        .Field(std::string(texts::FieldLoop), &S::GetLoop, &S::SetLoop)
+        .Field(std::string(texts::FieldVolume), &S::GetVolume, &S::SetVolume)
+        .Field(std::string(texts::FieldMute), &S::GetMute, &S::SetMute)
+        .Field(std::string(texts::FieldPitch), &S::GetPitch, &S::SetPitch)
+        .Field(std::string(texts::FieldSpatialBlend), &S::GetSpatialBlend, &S::SetSpatialBlend)
+        .Field(std::string(texts::FieldRolloffMode), &S::GetRolloffMode, &S::SetRolloffMode)
+        .Field(std::string(texts::FieldMinDistance), &S::GetMinDistance, &S::SetMinDistance)
+        .Field(std::string(texts::FieldMaxDistance), &S::GetMaxDistance, &S::SetMaxDistance);
     ComponentType<AudioListener>(std::string(texts::AudioListenerType));
     ComponentType<ParentConstraint>(std::string(texts::ParentConstraintType))
-        .Field("constraintActive", &ParentConstraint::GetConstraintActive,
+        .Field(std::string(texts::FieldConstraintActive), &ParentConstraint::GetConstraintActive,
                &ParentConstraint::SetConstraintActive);
 }
 

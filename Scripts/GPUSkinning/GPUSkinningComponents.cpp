@@ -23,33 +23,36 @@ using Info = GPUSkinningSequenceAnimation::AnimationInfo;
 // The serialized members of a nested record, by name.
 template <class R> struct RecordMembers;
 template <> struct RecordMembers<Connection> {
-    static constexpr auto members =
-        std::make_tuple(std::pair{"FromAnimName", &Connection::FromAnimName},
-                        std::pair{"ToAnimName", &Connection::ToAnimName},
-                        std::pair{"TransitionDuration", &Connection::TransitionDuration});
+    static constexpr auto members = std::make_tuple(
+        std::pair{gpuskinning_texts::kFieldFromAnimName, &Connection::FromAnimName},
+        std::pair{gpuskinning_texts::kFieldToAnimName, &Connection::ToAnimName},
+        std::pair{gpuskinning_texts::kFieldTransitionDuration, &Connection::TransitionDuration});
 };
 template <> struct RecordMembers<Info> {
     static constexpr auto members =
-        std::make_tuple(std::pair{"AnimName", &Info::AnimName}, std::pair{"Duration", &Info::Duration},
-                        std::pair{"TransitionDuration", &Info::TransitionDuration});
+        std::make_tuple(std::pair{gpuskinning_texts::kFieldAnimName, &Info::AnimName},
+                        std::pair{gpuskinning_texts::kFieldDuration, &Info::Duration},
+                        std::pair{gpuskinning_texts::kFieldTransitionDuration, &Info::TransitionDuration});
 };
 template <> struct RecordMembers<Pair> {
     static constexpr auto members =
-        std::make_tuple(std::pair{"FromAnimName", &Pair::FromAnimName},
-                        std::pair{"TransitiveAnimName", &Pair::TransitiveAnimName});
+        std::make_tuple(std::pair{gpuskinning_texts::kFieldFromAnimName, &Pair::FromAnimName},
+                        std::pair{gpuskinning_texts::kFieldTransitiveAnimName, &Pair::TransitiveAnimName});
 };
 template <> struct RecordMembers<Random> {
     static constexpr auto members = std::make_tuple(
-        std::pair{"AnimName", &Random::AnimName},
-        std::pair{"TransitionAnimations", &Random::TransitionAnimations},
-        std::pair{"DisconnectAnimations", &Random::DisconnectAnimations},
-        std::pair{"Weight", &Random::Weight}, std::pair{"StayTimeRange", &Random::StayTimeRange},
-        std::pair{"TransitionDuration", &Random::TransitionDuration});
+        std::pair{gpuskinning_texts::kFieldAnimName, &Random::AnimName},
+        std::pair{gpuskinning_texts::kFieldTransitionAnimations, &Random::TransitionAnimations},
+        std::pair{gpuskinning_texts::kFieldDisconnectAnimations, &Random::DisconnectAnimations},
+        std::pair{gpuskinning_texts::kFieldWeight, &Random::Weight},
+        std::pair{gpuskinning_texts::kFieldStayTimeRange, &Random::StayTimeRange},
+        std::pair{gpuskinning_texts::kFieldTransitionDuration, &Random::TransitionDuration});
 };
 template <> struct RecordMembers<Group> {
-    static constexpr auto members = std::make_tuple(std::pair{"MainAnimName", &Group::MainAnimName},
-                                                    std::pair{"RandomAnimations", &Group::RandomAnimations},
-                                                    std::pair{"RandomImmediate", &Group::RandomImmediate});
+    static constexpr auto members =
+        std::make_tuple(std::pair{gpuskinning_texts::kFieldMainAnimName, &Group::MainAnimName},
+                        std::pair{gpuskinning_texts::kFieldRandomAnimations, &Group::RandomAnimations},
+                        std::pair{gpuskinning_texts::kFieldRandomImmediate, &Group::RandomImmediate});
 };
 
 template <class R, class = void> struct IsRecord : std::false_type {};
@@ -94,22 +97,22 @@ void RegisterGPUSkinningComponents() {
     using engine::ComponentType;
     using P = GPUSkinningPlayerComponent;
     ComponentType<P>(texts::kComponentPlayer)
-        .Field("anim", &P::anim)
-        .Field("defaultPlayingClipIndex", &P::defaultPlayingClipIndex)
-        .Field("rootMotionEnabled", &P::rootMotionEnabled)
-        .Field("lodEnabled", &P::lodEnabled)
-        .Field("cullingMode", &P::cullingMode)
-        .Field("speed", &P::speed);
+        .Field(texts::kFieldAnim, &P::anim)
+        .Field(texts::kFieldDefaultPlayingClipIndex, &P::defaultPlayingClipIndex)
+        .Field(texts::kFieldRootMotionEnabled, &P::rootMotionEnabled)
+        .Field(texts::kFieldLodEnabled, &P::lodEnabled)
+        .Field(texts::kFieldCullingMode, &P::cullingMode)
+        .Field(texts::kFieldSpeed, &P::speed);
     ComponentType<GPUSkinningMesh>(texts::kComponentMesh)
-        .Field("mesh", &GPUSkinningMesh::mesh)
-        .Field("material", &GPUSkinningMesh::material);
+        .Field(texts::kFieldMesh, &GPUSkinningMesh::mesh)
+        .Field(texts::kFieldMaterial, &GPUSkinningMesh::material);
     ComponentType<GPUSkinningPlayerJoint>(texts::kComponentJoint)
-        .Field("boneIndex", &GPUSkinningPlayerJoint::boneIndex)
-        .Field("boneGUID", &GPUSkinningPlayerJoint::boneGUID);
+        .Field(texts::kFieldBoneIndex, &GPUSkinningPlayerJoint::boneIndex)
+        .Field(texts::kFieldBoneGUID, &GPUSkinningPlayerJoint::boneGUID);
     ComponentType<GPUSkinningAnimationConnection>(texts::kComponentConnection)
-        .Field("AnimationConnections", &GPUSkinningAnimationConnection::AnimationConnections);
+        .Field(texts::kFieldAnimationConnections, &GPUSkinningAnimationConnection::AnimationConnections);
     ComponentType<GPUSkinningRandomAnimation>(texts::kComponentRandom)
-        .Field("AnimationGroups", &GPUSkinningRandomAnimation::AnimationGroups);
+        .Field(texts::kFieldAnimationGroups, &GPUSkinningRandomAnimation::AnimationGroups);
     ComponentType<GPUSkinningSequenceAnimation>(texts::kComponentSequence)
-        .Field("Animations", &GPUSkinningSequenceAnimation::Animations);
+        .Field(texts::kFieldAnimations, &GPUSkinningSequenceAnimation::Animations);
 }

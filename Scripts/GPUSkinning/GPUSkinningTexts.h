@@ -47,4 +47,32 @@ inline constexpr const char* kComponentConnection = "GPUSkinningAnimationConnect
 inline constexpr const char* kComponentRandom = "GPUSkinningRandomAnimation";
 inline constexpr const char* kComponentSequence = "GPUSkinningSequenceAnimation";
 
+// Template field names.
+inline constexpr const char* kFieldFromAnimName = "FromAnimName";
+inline constexpr const char* kFieldToAnimName = "ToAnimName";
+inline constexpr const char* kFieldTransitionDuration = "TransitionDuration";
+inline constexpr const char* kFieldAnimName = "AnimName";
+inline constexpr const char* kFieldDuration = "Duration";
+inline constexpr const char* kFieldTransitiveAnimName = "TransitiveAnimName";
+inline constexpr const char* kFieldTransitionAnimations = "TransitionAnimations";
+inline constexpr const char* kFieldDisconnectAnimations = "DisconnectAnimations";
+inline constexpr const char* kFieldWeight = "Weight";
+inline constexpr const char* kFieldStayTimeRange = "StayTimeRange";
+inline constexpr const char* kFieldMainAnimName = "MainAnimName";
+inline constexpr const char* kFieldRandomAnimations = "RandomAnimations";
+inline constexpr const char* kFieldRandomImmediate = "RandomImmediate";
+inline constexpr const char* kFieldAnim = "anim";
+inline constexpr const char* kFieldDefaultPlayingClipIndex = "defaultPlayingClipIndex";
+inline constexpr const char* kFieldRootMotionEnabled = "rootMotionEnabled";
+inline constexpr const char* kFieldLodEnabled = "lodEnabled";
+inline constexpr const char* kFieldCullingMode = "cullingMode";
+inline constexpr const char* kFieldSpeed = "speed";
+inline constexpr const char* kFieldMesh = "mesh";
+inline constexpr const char* kFieldMaterial = "material";
+inline constexpr const char* kFieldBoneIndex = "boneIndex";
+inline constexpr const char* kFieldBoneGUID = "boneGUID";
+inline constexpr const char* kFieldAnimationConnections = "AnimationConnections";
+inline constexpr const char* kFieldAnimationGroups = "AnimationGroups";
+inline constexpr const char* kFieldAnimations = "Animations";
+
 } // namespace gpuskinning_texts

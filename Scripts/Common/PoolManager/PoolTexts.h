@@ -65,4 +65,16 @@ inline constexpr std::string_view kCreatedDelegateAdded = "Added an on-created c
 inline constexpr std::string_view kCreatedDelegateRemoved = "Removed an on-created callback for SpawnPool {}";
 inline constexpr std::string_view kPreRuntimeNoPool = "PreRuntimePoolItem {}: no SpawnPool named {}";
 
+// Template field names.
+inline constexpr std::string_view kFieldPoolName = "poolName";
+inline constexpr std::string_view kFieldMatchPoolScale = "matchPoolScale";
+inline constexpr std::string_view kFieldMatchPoolLayer = "matchPoolLayer";
+inline constexpr std::string_view kFieldDontReparent = "dontReparent";
+inline constexpr std::string_view kFieldDontDestroyOnLoad = "dontDestroyOnLoad";
+inline constexpr std::string_view kFieldLogMessages = "logMessages";
+inline constexpr std::string_view kFieldMaxParticleDespawnTime = "maxParticleDespawnTime";
+inline constexpr std::string_view kFieldTemplateName = "templateName";
+inline constexpr std::string_view kFieldDespawnOnStart = "despawnOnStart";
+inline constexpr std::string_view kFieldDoNotReparent = "doNotReparent";
+
 } // namespace pools::texts

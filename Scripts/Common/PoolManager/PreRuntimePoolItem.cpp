@@ -19,18 +19,19 @@ void PreRuntimePoolItem::Start() {
 void RegisterPoolComponents() {
     using engine::ComponentType;
     ComponentType<SpawnPool>(std::string(texts::kSpawnPoolType))
-        .Field("poolName", &SpawnPool::poolName)
-        .Field("matchPoolScale", &SpawnPool::matchPoolScale)
-        .Field("matchPoolLayer", &SpawnPool::matchPoolLayer)
-        .Field("dontReparent", &SpawnPool::dontReparent)
-        .Field("dontDestroyOnLoad", &SpawnPool::GetDontDestroyOnLoad, &SpawnPool::SetDontDestroyOnLoad)
-        .Field("logMessages", &SpawnPool::logMessages)
-        .Field("maxParticleDespawnTime", &SpawnPool::maxParticleDespawnTime);
+        .Field(std::string(texts::kFieldPoolName), &SpawnPool::poolName)
+        .Field(std::string(texts::kFieldMatchPoolScale), &SpawnPool::matchPoolScale)
+        .Field(std::string(texts::kFieldMatchPoolLayer), &SpawnPool::matchPoolLayer)
+        .Field(std::string(texts::kFieldDontReparent), &SpawnPool::dontReparent)
+        .Field(std::string(texts::kFieldDontDestroyOnLoad), &SpawnPool::GetDontDestroyOnLoad,
+               &SpawnPool::SetDontDestroyOnLoad)
+        .Field(std::string(texts::kFieldLogMessages), &SpawnPool::logMessages)
+        .Field(std::string(texts::kFieldMaxParticleDespawnTime), &SpawnPool::maxParticleDespawnTime);
     ComponentType<PreRuntimePoolItem>(std::string(texts::kPreRuntimePoolItemType))
-        .Field("poolName", &PreRuntimePoolItem::poolName)
-        .Field("templateName", &PreRuntimePoolItem::templateName)
-        .Field("despawnOnStart", &PreRuntimePoolItem::despawnOnStart)
-        .Field("doNotReparent", &PreRuntimePoolItem::doNotReparent);
+        .Field(std::string(texts::kFieldPoolName), &PreRuntimePoolItem::poolName)
+        .Field(std::string(texts::kFieldTemplateName), &PreRuntimePoolItem::templateName)
+        .Field(std::string(texts::kFieldDespawnOnStart), &PreRuntimePoolItem::despawnOnStart)
+        .Field(std::string(texts::kFieldDoNotReparent), &PreRuntimePoolItem::doNotReparent);
 }
 
 } // namespace pools

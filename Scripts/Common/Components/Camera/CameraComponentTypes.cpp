@@ -10,22 +10,22 @@
 void RegisterCameraComponentTypes() {
     using C = CameraController;
     engine::ComponentType<C>(camera_texts::kCameraController)
-        .Field("Distance", &C::Distance)
-        .Field("OrthographicSize", &C::OrthographicSize)
-        .Field("PinchSpeed", &C::PinchSpeed)
-        .Field("MouseWheelSpeed", &C::MouseWheelSpeed)
-        .Field("SwipeTweenDuration", &C::SwipeTweenDuration)
-        .Field("InitialTargetPos", &C::InitialTargetPos)
-        .Field("LimitArea", &C::GetLimitArea, &C::SetLimitArea)
-        .Field("LimitDistance", &C::LimitDistance)
-        .Field("LimitOrthographicSize", &C::LimitOrthographicSize)
-        .Field("AudioDistanceRange", &C::AudioDistanceRange)
-        .Field("ShadowDistanceRange", &C::ShadowDistanceRange)
-        .Field("IsEditRotation", &C::IsEditRotation)
-        .Field("YawSpeed", &C::YawSpeed)
-        .Field("PitchSpeed", &C::PitchSpeed);
+        .Field(camera_texts::kFieldDistance, &C::Distance)
+        .Field(camera_texts::kFieldOrthographicSize, &C::OrthographicSize)
+        .Field(camera_texts::kFieldPinchSpeed, &C::PinchSpeed)
+        .Field(camera_texts::kFieldMouseWheelSpeed, &C::MouseWheelSpeed)
+        .Field(camera_texts::kFieldSwipeTweenDuration, &C::SwipeTweenDuration)
+        .Field(camera_texts::kFieldInitialTargetPos, &C::InitialTargetPos)
+        .Field(camera_texts::kFieldLimitArea, &C::GetLimitArea, &C::SetLimitArea)
+        .Field(camera_texts::kFieldLimitDistance, &C::LimitDistance)
+        .Field(camera_texts::kFieldLimitOrthographicSize, &C::LimitOrthographicSize)
+        .Field(camera_texts::kFieldAudioDistanceRange, &C::AudioDistanceRange)
+        .Field(camera_texts::kFieldShadowDistanceRange, &C::ShadowDistanceRange)
+        .Field(camera_texts::kFieldIsEditRotation, &C::IsEditRotation)
+        .Field(camera_texts::kFieldYawSpeed, &C::YawSpeed)
+        .Field(camera_texts::kFieldPitchSpeed, &C::PitchSpeed);
     engine::ComponentType<TargetSelector>(camera_texts::kTargetSelector)
-        .Field("TargetLayer", &TargetSelector::TargetLayer);
+        .Field(camera_texts::kFieldTargetLayer, &TargetSelector::TargetLayer);
     engine::ComponentType<FocusListener>(camera_texts::kFocusListener);
     engine::ComponentType<UICamera>(camera_texts::kUICamera);
 }

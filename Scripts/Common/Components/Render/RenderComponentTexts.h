@@ -24,4 +24,19 @@ inline constexpr const char* kDefaultTextureProperty = "_MainTex";
 // The tag of the light whose shadows SwitchShadow switches.
 inline constexpr const char* kShadowLightTag = "ShadowLight";
 
+// Template field names.
+inline constexpr const char* kFieldRenderQueue = "renderQueue";
+inline constexpr const char* kFieldMaterialIndex = "MaterialIndex";
+inline constexpr const char* kFieldPropertyType = "propertyType";
+inline constexpr const char* kFieldName = "Name";
+inline constexpr const char* kFieldColor = "color";
+inline constexpr const char* kFieldMaxSqrDistance = "MaxSqrDistance";
+inline constexpr const char* kFieldQualityLevels = "QualityLevels";
+inline constexpr const char* kFieldShadowDistance = "ShadowDistance";
+inline constexpr const char* kFieldShadowType = "ShadowType";
+inline constexpr const char* kFieldSpeed = "Speed";
+inline constexpr const char* kFieldDirection = "Direction";
+inline constexpr const char* kFieldTimeScale = "TimeScale";
+inline constexpr const char* kFieldPropertyName = "PropertyName";
+
 } // namespace render_component_texts

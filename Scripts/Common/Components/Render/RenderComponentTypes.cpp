@@ -33,29 +33,30 @@ void RegisterRenderComponentTypes() {
     namespace texts = render_component_texts;
     using engine::ComponentType;
     ComponentType<LockRenderQueue>(texts::kLockRenderQueue)
-        .Field("renderQueue", &LockRenderQueue::renderQueue);
+        .Field(texts::kFieldRenderQueue, &LockRenderQueue::renderQueue);
     using M = MaterialAnimation;
     ComponentType<M>(texts::kMaterialAnimation)
-        .Field("MaterialIndex", &M::MaterialIndex)
-        .Field("propertyType", &M::propertyType)
-        .Field("Name", &M::Name)
-        .Field("color", &M::color);
+        .Field(texts::kFieldMaterialIndex, &M::MaterialIndex)
+        .Field(texts::kFieldPropertyType, &M::propertyType)
+        .Field(texts::kFieldName, &M::Name)
+        .Field(texts::kFieldColor, &M::color);
     ComponentType<ParticleChecker>(texts::kParticleChecker)
-        .Field("MaxSqrDistance", &ParticleChecker::MaxSqrDistance);
+        .Field(texts::kFieldMaxSqrDistance, &ParticleChecker::MaxSqrDistance);
     ComponentType<ParticleQuality>(texts::kParticleQuality)
-        .Field("QualityLevels", &ParticleQuality::QualityLevels);
+        .Field(texts::kFieldQualityLevels, &ParticleQuality::QualityLevels);
     using P = PropertyBlockSetter;
     ComponentType<P>(texts::kPropertyBlockSetter)
-        .Field("propertyType", &P::propertyType)
-        .Field("Name", &P::Name)
-        .Field("color", &P::color);
+        .Field(texts::kFieldPropertyType, &P::propertyType)
+        .Field(texts::kFieldName, &P::Name)
+        .Field(texts::kFieldColor, &P::color);
     ComponentType<ShadowDistanceModifier>(texts::kShadowDistanceModifier)
-        .Field("ShadowDistance", &ShadowDistanceModifier::ShadowDistance);
-    ComponentType<SwitchShadow>(texts::kSwitchShadow).Field("ShadowType", &SwitchShadow::ShadowType);
+        .Field(texts::kFieldShadowDistance, &ShadowDistanceModifier::ShadowDistance);
+    ComponentType<SwitchShadow>(texts::kSwitchShadow)
+        .Field(texts::kFieldShadowType, &SwitchShadow::ShadowType);
     using U = UVAnimation;
     ComponentType<U>(texts::kUVAnimation)
-        .Field("Speed", &U::Speed)
-        .Field("Direction", &U::Direction)
-        .Field("TimeScale", &U::TimeScale)
-        .Field("PropertyName", &U::PropertyName);
+        .Field(texts::kFieldSpeed, &U::Speed)
+        .Field(texts::kFieldDirection, &U::Direction)
+        .Field(texts::kFieldTimeScale, &U::TimeScale)
+        .Field(texts::kFieldPropertyName, &U::PropertyName);
 }

@@ -11,13 +11,13 @@ void RegisterSceneComponentTypes() {
     namespace texts = scene_component_texts;
     using engine::ComponentType;
     ComponentType<DelayedChildReveal>(texts::kDelayedChildReveal)
-        .Field("delayTime", &DelayedChildReveal::delayTime);
-    ComponentType<LockRotation>(texts::kLockRotation).Field("Euler", &LockRotation::Euler);
+        .Field(texts::kFieldDelayTime, &DelayedChildReveal::delayTime);
+    ComponentType<LockRotation>(texts::kLockRotation).Field(texts::kFieldEuler, &LockRotation::Euler);
     ComponentType<LoopScenes>(texts::kLoopScenes)
-        .Field("SceneLength", &LoopScenes::SceneLength)
-        .Field("VisualRange", &LoopScenes::VisualRange)
-        .Field("Target", &LoopScenes::Target);
+        .Field(texts::kFieldSceneLength, &LoopScenes::SceneLength)
+        .Field(texts::kFieldVisualRange, &LoopScenes::VisualRange)
+        .Field(texts::kFieldTarget, &LoopScenes::Target);
     ComponentType<SwitchLight>(texts::kSwitchLight)
-        .Field("DayLight", &SwitchLight::DayLight)
-        .Field("NightLight", &SwitchLight::NightLight);
+        .Field(texts::kFieldDayLight, &SwitchLight::DayLight)
+        .Field(texts::kFieldNightLight, &SwitchLight::NightLight);
 }
