@@ -4,9 +4,6 @@
 
 namespace luahostbench {
 
-// Heap allocations so far (operator new is counted in this program).
-long long Allocations();
-
 // Prints "label: a / b = ratio (target)" from the best times of two benchmarks of the run.
 void PrintRatio(const std::string& label, const std::string& measured, const std::string& baseline,
                 double target);

@@ -2,6 +2,7 @@
 // dispatch making the same call (target: at most 3x, and no heap allocation per broadcast once
 // warm).
 #include "bench/LuaHost/BenchMain.h"
+#include "bench/support/CountingNew.h"
 
 #include "Platform/Lua/Environment.h"
 #include "Scripts/Framework/Message/Messenger.h"
@@ -85,9 +86,9 @@ void luahostbench::PrintMessageBusResults() {
     Loaded loaded;
     Load(loaded);
     loaded.throughBus.TryCall(kBroadcastsPerRun);
-    const long long before = Allocations();
+    const long long before = benchsupport::HeapAllocations();
     loaded.throughBus.TryCall(kBroadcastsPerRun);
-    const long long after = Allocations();
+    const long long after = benchsupport::HeapAllocations();
     std::printf("heap allocations per broadcast in steady state: %.3f (target 0)\n",
                 static_cast<double>(after - before) / kBroadcastsPerRun);
     Messenger::Cleanup();

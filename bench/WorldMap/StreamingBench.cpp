@@ -6,36 +6,12 @@
 #include "Platform/Render/Screen.h"
 #include "Scripts/WorldMap/Grid/BaseMapGrid.h"
 #include "Scripts/WorldMap/Grid/GridUpdater.h"
+#include "bench/support/CountingNew.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <unordered_map>
 #include <vector>
-
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// The replaced operator new takes its memory from malloc, so free is its match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -67,12 +43,12 @@ void BM_StreamingPassStillView(benchmark::State& state) {
     GridUpdater<StillCell> updater([camera] { return camera; }, [] { return 1.0f; });
     updater.Update(kWidth, 1, cells);
     updater.Update(kWidth, 1, cells);
-    const long long before = allocations.load();
+    const long long before = benchsupport::HeapAllocations();
     for (auto _ : state)
         updater.Update(kWidth, 1, cells);
     state.counters["cells"] = static_cast<double>(updater.LiveCount());
-    state.counters["allocs/pass"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/pass"] = static_cast<double>(benchsupport::HeapAllocations() - before) /
+                                    static_cast<double>(state.iterations());
     engine::World::Reset();
 }
 BENCHMARK(BM_StreamingPassStillView)->Unit(benchmark::kMicrosecond);
