@@ -96,7 +96,8 @@ inline constexpr std::string_view ErrRepeated = "{} given twice";
 inline constexpr std::string_view ErrMissing = "{} needs {}";
 inline constexpr std::string_view UsageError = "contentbuilder: {}\n{}\n";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder build|patch|version|sdf-font|gpu-skinning|world-map OPTIONS..., or contentbuilder --help";
+    "usage: contentbuilder build|patch|version|sdf-font|gpu-skinning|world-map OPTIONS..., or contentbuilder "
+    "--help";
 inline constexpr std::string_view Help =
     R"(contentbuilder: builds what a game team ships, in six modes.
 
@@ -145,10 +146,11 @@ contentbuilder sdf-font --sheet SHEET.json --output FONT.sdf
                         which names its picture
     --output FONT.sdf   the font file written
 
-contentbuilder gpu-skinning --description ANIM.json --texture BONES.bin --output ANIM.skin
+contentbuilder gpu-skinning --description ANIM.json [--texture BONES.bin] --output ANIM.skin
     Packs a baked animation (its JSON description and its raw half-float RGBA bone texture, width x
     height x 8 bytes, 3 texels per bone per frame) into one file, the asset kind gpuskinning, after
-    checking both as the client reads them.
+    checking both as the client reads them. Without --texture the bone texture is baked from the
+    frames' bone matrices (docs/formats.md).
 
 contentbuilder world-map --source MAP.json --output FOLDER
     Packs a world map source (its settings and its block and decoration lists) into the map asset

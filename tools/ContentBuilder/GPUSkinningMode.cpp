@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
+#include "tools/ContentBuilder/BoneTextureBake.h"
 #include "tools/ContentBuilder/BuilderTexts.h"
 #include "tools/ContentBuilder/GPUSkinningTexts.h"
 
@@ -53,6 +54,20 @@ bool TexelsSuffice(const assets::GPUSkinningAnimation& anim, std::string& error)
     return false;
 }
 
+// Room for the texture the description names, so that the client's checks run before the texture is baked.
+std::vector<uint8_t> BlankTexture(const nlohmann::json& document) {
+    const auto side = [&](const char* key) {
+        const auto found = document.find(key);
+        if (found == document.end() || !found->is_number_integer())
+            return int64_t{0};
+        const int64_t value = found->get<int64_t>();
+        return value >= 1 && value <= assets::skinning_file::kMaxTextureSide ? value : int64_t{0};
+    };
+    const int64_t width = document.is_object() ? side(skin::KeyTextureWidth) : 0;
+    const int64_t height = document.is_object() ? side(skin::KeyTextureHeight) : 0;
+    return std::vector<uint8_t>(size_t(width * height) * assets::skinning_file::kTexelBytes);
+}
+
 int Fail(const std::string& error) {
     fmt::print(stderr, fmt::runtime(texts::Failed), error);
     fmt::print(stderr, "\n");
@@ -74,7 +89,7 @@ int RunGPUSkinningMode(std::span<char* const> args) {
         else if (name == skin::OptOutput)
             output = args[i + 1];
     }
-    if (description.empty() || texture.empty() || output.empty()) {
+    if (description.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", skin::Usage);
         return 2;
     }
@@ -82,18 +97,25 @@ int RunGPUSkinningMode(std::span<char* const> args) {
     const auto text = ReadBounded(description, assets::skinning_file::kMaxDescriptionBytes, error);
     if (!text)
         return Fail(error);
-    const auto texels = ReadBounded(texture, kMaxTextureBytes, error);
-    if (!texels)
-        return Fail(error);
     const nlohmann::json document = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
     if (document.is_discarded())
         return Fail(fmt::format(fmt::runtime(skin::ErrJson), description));
-    const std::vector<uint8_t> packed = assets::EncodeGPUSkinningAnimation(document, *texels);
+    const std::optional<std::vector<uint8_t>> texels =
+        texture.empty() ? BlankTexture(document) : ReadBounded(texture, kMaxTextureBytes, error);
+    if (!texels)
+        return Fail(error);
+    std::vector<uint8_t> packed = assets::EncodeGPUSkinningAnimation(document, *texels);
     const auto anim = assets::CheckGPUSkinningAnimation(packed, error);
     if (!anim)
         return Fail(fmt::format(fmt::runtime(skin::ErrRefused), error));
     if (!TexelsSuffice(*anim, error))
         return Fail(error);
+    if (texture.empty()) {
+        const auto baked = BakeBoneTexture(*anim, error);
+        if (!baked)
+            return Fail(error);
+        packed = assets::EncodeGPUSkinningAnimation(document, *baked);
+    }
     if (!GameUtility::SafeWriteAllBytes(output, packed))
         return Fail(fmt::format(fmt::runtime(skin::ErrWrite), output));
     fmt::print(fmt::runtime(skin::Built), output, anim->bones.size(), anim->clips.size(), anim->textureWidth,

@@ -9,8 +9,10 @@ inline constexpr std::string_view Mode = "gpu-skinning";
 inline constexpr std::string_view OptDescription = "--description";
 inline constexpr std::string_view OptTexture = "--texture";
 inline constexpr std::string_view OptOutput = "--output";
+inline constexpr const char* KeyTextureWidth = "textureWidth";
+inline constexpr const char* KeyTextureHeight = "textureHeight";
 inline constexpr std::string_view Usage =
-    "usage: contentbuilder gpu-skinning --description ANIM.json --texture BONES.bin --output ANIM.skin";
+    "usage: contentbuilder gpu-skinning --description ANIM.json [--texture BONES.bin] --output ANIM.skin";
 inline constexpr std::string_view Built =
     "Built baked animation {} with {} bones and {} clips, bone texture {} x {}";
 
@@ -21,5 +23,8 @@ inline constexpr std::string_view ErrJson = "{} is not JSON";
 inline constexpr std::string_view ErrRefused = "The baked animation is refused: {}";
 inline constexpr std::string_view ErrTexels =
     "The bone texture of {} texels cannot hold {} frames of {} bones at 3 texels each";
+// Placeholders: the clip's name, its first texel, the texels its frames take, the texture's texels.
+inline constexpr std::string_view ErrClipTexels =
+    "The frames of the clip {} from texel {} take {} texels, past the bone texture's {}";
 
 } // namespace contentbuilder::skinning_texts

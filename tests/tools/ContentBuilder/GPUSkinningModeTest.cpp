@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,11 +32,13 @@ protected:
         testsupport::WriteFile(dir / "bones.bin", std::string(4 * 3 * 8, '\0'));
     }
 
-    int Run() {
+    int Run(bool withTexture = true) {
         testsupport::WriteFile(dir / "anim.json", description.dump());
         const std::string paths[] = {(dir / "anim.json").string(), (dir / "bones.bin").string(),
                                      (dir / "out.skin").string()};
-        std::vector<std::string> args{"--description", paths[0], "--texture", paths[1], "--output", paths[2]};
+        std::vector<std::string> args{"--description", paths[0], "--output", paths[2]};
+        if (withTexture)
+            args.insert(args.end(), {"--texture", paths[1]});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -67,6 +71,50 @@ TEST_F(GPUSkinningModeTest, RefusesWhatTheClientWouldRefuseAndTexturesTooSmallFo
     EXPECT_FALSE(std::filesystem::exists(dir / "out.skin"));
     std::vector<char*> none;
     EXPECT_EQ(contentbuilder::RunGPUSkinningMode(none), 2);
+}
+
+// The texture bytes of a packed file: after the 16-byte header and the description.
+std::vector<uint8_t> TextureOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const uint32_t length =
+        bytes.at(12) | bytes.at(13) << 8 | bytes.at(14) << 16 | uint32_t(bytes.at(15)) << 24;
+    return {bytes.begin() + 16 + length, bytes.end()};
+}
+
+TEST_F(GPUSkinningModeTest, WithoutATextureBakesTheFramesMatricesAndRefusesClipsPastTheTexture) {
+    // Frame 1 moves the bone 2 along x and scales it by 0.5 along y: rows (1,0,0,2), (0,0.5,0,0), (0,0,1,0).
+    description["clips"][0]["frames"] = {
+        {{"matrices", nlohmann::json::array()}},
+        {{"matrices", {{1, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1}}}}};
+    description["clips"][0]["pixelSegmentation"] = 3;
+    ASSERT_EQ(Run(false), 0);
+    const std::vector<uint8_t> texture = TextureOf(dir / "out.skin");
+    ASSERT_EQ(texture.size(), 4u * 3u * 8u);
+    const auto half = [&](size_t texel, size_t channel) {
+        return uint16_t(texture[texel * 8 + channel * 2] | texture[texel * 8 + channel * 2 + 1] << 8);
+    };
+    constexpr uint16_t one = 0x3C00;
+    struct Texel {
+        size_t index;
+        std::array<uint16_t, 4> halves;
+    };
+    const Texel expected[] = {
+        {0, {0, 0, 0, 0}},        // before the clip
+        {3, {one, 0, 0, 0}},      // frame 0 keeps no matrices: the identity
+        {5, {0, 0, one, 0}},      // its third row
+        {6, {one, 0, 0, 0x4000}}, // frame 1, row 0 with the translation 2
+        {7, {0, 0x3800, 0, 0}},   // row 1 with the scale 0.5
+        {9, {0, 0, 0, 0}},        // past the clip
+    };
+    for (const Texel& texel : expected)
+        for (size_t channel = 0; channel < 4; ++channel)
+            EXPECT_EQ(half(texel.index, channel), texel.halves[channel]) << texel.index << " " << channel;
+
+    std::filesystem::remove(dir / "out.skin");
+    description["clips"][0]["pixelSegmentation"] = 7;
+    EXPECT_EQ(Run(false), 1) << "2 frames of 3 texels from texel 7 run past 12";
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.skin"));
 }
 
 } // namespace
