@@ -3,7 +3,10 @@
 #   content/build-game.sh GAME CONTENTBUILDER OUTPUT
 # GAME is a game folder laid out as content/template is (docs/writing-a-game.md): App.json,
 # AppConfig.json, FirstScene.json, Resources/, v1/ and v2/ (the files of version 2 that differ from
-# version 1). OUTPUT/v1 and OUTPUT/v2 are content folders for `gameclient --content`; OUTPUT/cdn is
+# version 1). A version's Sources/ folder holds readable sources of assets that contentbuilder packs before
+# the build: Sources/WorldMap/NAME.json (map sources: the map asset goes to WorldMap/, its tables to
+# MapTables/) and Sources/Skinning/NAME.json (baked animation descriptions: NAME.skin goes to Skinning/).
+# OUTPUT/v1 and OUTPUT/v2 are content folders for `gameclient --content`; OUTPUT/cdn is
 # the folder for `gameclient --serve` (or any web server): the version file, the patch archive from
 # v1 to v2 and the bundles of both versions.
 set -euo pipefail
@@ -44,8 +47,30 @@ cp -r "$game/v1" "$work/src-v1"
 cp -r "$game/v1" "$work/src-v2"
 cp -r "$game/v2/." "$work/src-v2/"
 
+# Packs the assets that a source folder keeps as readable sources, then drops those sources from it.
+pack_sources() {
+    local src=$1
+    local sources=$src/Sources
+    [[ -d "$sources" ]] || return 0
+    local map anim
+    for map in "$sources"/WorldMap/*.json; do
+        [[ -e "$map" ]] || continue
+        "$builder" world-map --source "$map" --output "$work/maps" >/dev/null
+        mkdir -p "$src/WorldMap" "$src/MapTables"
+        mv "$work/maps/"*.bytes "$src/MapTables/"
+        mv "$work/maps/"*.json "$src/WorldMap/"
+    done
+    for anim in "$sources"/Skinning/*.json; do
+        [[ -e "$anim" ]] || continue
+        mkdir -p "$src/Skinning"
+        "$builder" gpu-skinning --description "$anim" --output "$src/Skinning/$(basename "$anim" .json).skin" >/dev/null
+    done
+    rm -rf "$sources"
+}
+
 build_version() {
     local tag=$1
+    pack_sources "$work/src-$tag"
     "$builder" build --source "$work/src-$tag" --output "$work/out-$tag" --resources "$game/Resources" >/dev/null
     local content=$out/$tag
     mkdir -p "$content/StreamingAssets/Resources"

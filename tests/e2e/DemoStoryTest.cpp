@@ -1,6 +1,8 @@
 #include "tests/e2e/DemoContent.h"
+#include "tests/e2e/DemoDayStory.h"
 #include "tests/support/NginxServer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,33 +15,56 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The day in version 2: the treasury, then the world map and the figure, then the end of the run.
+std::vector<std::string> DayStory() {
+    std::vector<std::string> story = {
+        "message MN_GOLD_EARNED: 120 gold from the castle",
+        "message MN_GOLD_EARNED: 35 gold from the mine",
+        "the advisor asks for the treasury: 405 gold",
+        "playing the sound Click",
+        "the sound Click finished; the treasury closes with 405 gold",
+    };
+    for (const auto& part : {WorldMapStory(DemoContent::Sources()), FigureStory(DemoContent::Sources())})
+        story.insert(story.end(), part.begin(), part.end());
+    story.insert(story.end(), {"the day is over", "gameclient: the game ended after"});
+    return story;
+}
+
 // The story of a first run, in the order it is told.
-const std::vector<std::string> kUpdateStory = {
-    "game scripts of version 1 started (resource version 1.0.0",
-    "checking the version file (local resource version 1.0.0)",
-    "downloading the patch to resource version 2.0.0",
-    "stage: unzip",
-    "stage: merge",
-    "stage: MD5 check",
-    "stage: move into the cache",
-    "update complete: restarting on the new content",
-    "game scripts of version 2 started (resource version 2.0.0, balance table 2)",
-    "the content is up to date (resource version 2.0.0)",
-    "message MN_GOLD_EARNED: 120 gold from the castle",
-    "message MN_GOLD_EARNED: 35 gold from the mine",
-    "the advisor asks for the treasury: 405 gold",
-    "playing the sound Click",
-    "the sound Click finished; the day is over with 405 gold",
-    "gameclient: the game ended after",
-};
+std::vector<std::string> UpdateStory() {
+    std::vector<std::string> story = {
+        "game scripts of version 1 started (resource version 1.0.0",
+        "checking the version file (local resource version 1.0.0)",
+        "downloading the patch to resource version 2.0.0",
+        "stage: unzip",
+        "stage: merge",
+        "stage: MD5 check",
+        "stage: move into the cache",
+        "update complete: restarting on the new content",
+        "game scripts of version 2 started (resource version 2.0.0, balance table 2)",
+        "the content is up to date (resource version 2.0.0)",
+    };
+    const std::vector<std::string> day = DayStory();
+    story.insert(story.end(), day.begin(), day.end());
+    return story;
+}
 
 // The story of a run on content that is up to date already.
-const std::vector<std::string> kUpToDateStory = {
-    "game scripts of version 2 started (resource version 2.0.0, balance table 2)",
-    "the content is up to date (resource version 2.0.0)",
-    "the sound Click finished; the day is over with 405 gold",
-    "gameclient: the game ended after",
-};
+std::vector<std::string> UpToDateStory() {
+    std::vector<std::string> story = {
+        "game scripts of version 2 started (resource version 2.0.0, balance table 2)",
+        "the content is up to date (resource version 2.0.0)",
+    };
+    const std::vector<std::string> day = DayStory();
+    story.insert(story.end(), day.begin(), day.end());
+    return story;
+}
+
+// The patch archive's length as the runner's progress line shows it.
+std::string ArchiveKiB(const DemoContent& content) {
+    const auto bytes = fs::file_size(content.Cdn() / "Android" / "2.0.0" / "patch_1.0.0_2.0.0.zip");
+    return fmt::format("{:.1f} KiB", static_cast<double>(bytes) / 1024.0);
+}
 
 // The cache entries that the update must have made: every file of version 2 that version 1 does not ship.
 std::vector<fs::path> ExpectedCacheEntries(const DemoContent& content, const fs::path& sandbox) {
@@ -84,19 +109,22 @@ protected:
 
 TEST_F(DemoStoryTest, EmbeddedCdnUpdatesRestartsAndPlaysThenASecondRunIsUpToDate) {
     ClientRun client;
+    // A script error anywhere in the story ends the run at once instead of leaving it waiting.
     const std::vector<std::string> arguments{"--content", content.Version1().string(), "--serve",
-                                             content.Cdn().string()};
+                                             content.Cdn().string(), "--fail-on-script-error"};
     const ProgramRun first = client.Run(arguments);
     ASSERT_EQ(first.status, 0) << first.output;
-    ExpectStory(first, kUpdateStory);
+    ExpectStory(first, UpdateStory());
     // The runner's progress line, with the archive's full length at the end.
-    EXPECT_TRUE(first.Contains("gameclient: download 0 B / 3.5 KiB")) << first.output;
-    EXPECT_TRUE(first.Contains("gameclient: download 3.5 KiB / 3.5 KiB ended")) << first.output;
-    // The cache holds the merged script bundle, the replaced bundle and the new raw file, beside the new
-    // manifest.
+    const std::string archive = ArchiveKiB(content);
+    EXPECT_TRUE(first.Contains("gameclient: download 0 B / " + archive)) << first.output;
+    EXPECT_TRUE(first.Contains("gameclient: download " + archive + " / " + archive + " ended"))
+        << first.output;
+    // The cache holds the merged script bundle, the replaced bundle, the new raw file and the four new
+    // bundles (the map, its two tables and the baked animation), beside the new manifest.
     const fs::path sandbox = client.DataFolder() / "Sandbox" / "DefaultPackage";
     const std::vector<fs::path> entries = ExpectedCacheEntries(content, sandbox);
-    EXPECT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries.size(), 14u);
     for (const fs::path& entry : entries)
         EXPECT_TRUE(fs::is_regular_file(entry)) << entry;
     EXPECT_TRUE(fs::is_regular_file(sandbox / "ManifestFiles" / "PackageManifest_DefaultPackage.json"));
@@ -104,7 +132,7 @@ TEST_F(DemoStoryTest, EmbeddedCdnUpdatesRestartsAndPlaysThenASecondRunIsUpToDate
 
     const ProgramRun second = client.Run(arguments);
     ASSERT_EQ(second.status, 0) << second.output;
-    ExpectStory(second, kUpToDateStory);
+    ExpectStory(second, UpToDateStory());
     EXPECT_FALSE(second.Contains("downloading the patch")) << second.output;
     EXPECT_FALSE(second.Contains("game scripts of version 1")) << second.output;
     ExpectOnlyDataWritten(client);
@@ -116,10 +144,10 @@ TEST_F(DemoStoryTest, NginxCdnServesTheSameUpdate) {
         GTEST_SKIP() << "nginx: " << nginx.GetError();
     ClientRun client;
     const std::string url = nginx.Url("");
-    const ProgramRun run =
-        client.Run({"--content", content.Version1().string(), "--version-url", url, "--resource-url", url});
+    const ProgramRun run = client.Run({"--content", content.Version1().string(), "--version-url", url,
+                                       "--resource-url", url, "--fail-on-script-error"});
     ASSERT_EQ(run.status, 0) << run.output;
-    ExpectStory(run, kUpdateStory);
+    ExpectStory(run, UpdateStory());
     bool archiveFetched = false;
     for (const testsupport::NginxLogEntry& entry : nginx.AccessLog())
         archiveFetched |=

@@ -117,7 +117,8 @@ TEST(FailedMergeTest, TheScriptBundleThatFailedToMergeIsFetchedWholeOnRestartAnd
                            Prefix(game_launch_texts::kRestartDownloadSize),
                            "game scripts of version 2 started (resource version 2.0.0, balance table 2)",
                            "the content is up to date (resource version 2.0.0)",
-                           "the sound Click finished; the day is over with 405 gold",
+                           "the sound Click finished; the treasury closes with 405 gold",
+                           "the day is over",
                        });
     EXPECT_FALSE(first.Contains(Prefix(game_launch_texts::kRestartDownloadFailed))) << first.output;
     // The restart fetched the whole bundle from the hosts into the cache.
@@ -134,7 +135,8 @@ TEST(FailedMergeTest, TheScriptBundleThatFailedToMergeIsFetchedWholeOnRestartAnd
     ExpectStory(second, {
                             "game scripts of version 2 started (resource version 2.0.0, balance table 2)",
                             "the content is up to date (resource version 2.0.0)",
-                            "the sound Click finished; the day is over with 405 gold",
+                            "the sound Click finished; the treasury closes with 405 gold",
+                            "the day is over",
                         });
     EXPECT_FALSE(second.Contains("stage: merge")) << second.output;
     EXPECT_TRUE(client.WorkingFolderFiles().empty());

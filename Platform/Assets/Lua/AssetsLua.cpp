@@ -25,7 +25,8 @@ void BindAssetSystem(lua::Environment& environment) {
         .Property("Progress", [](const H& self) { return self.handle->GetProgress(); })
         .Property("LastError", [](const H& self) { return self.handle->LastError(); })
         .Property("Location", [](const H& self) { return self.handle->GetLocation(); })
-        .Property("AssetObject", [](const H& self) { return self.handle->AssetObject(); })
+        // A share, so that scripts can hand the object to native holders that keep it.
+        .Property("AssetObject", [](const H& self) { return self.handle->SharedAsset(); })
         .Method("Release", [](const H& self) { self.handle->Release(); });
     // The default package is looked up at each call: a restart replaces it.
     lua::Class<AssetSystem>(L, std::string(lua_texts::kAssetSystem))

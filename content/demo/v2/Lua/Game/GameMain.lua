@@ -1,8 +1,12 @@
--- The game's entry scripts, version 2: bring the content up to date, then play a short day in town:
--- messages on the message bus, a sound through the sound manager, and the end of the run.
+-- The game's entry scripts, version 2: bring the content up to date, then play a short day: messages on
+-- the message bus and a sound through the sound manager in town, then the world map under the scene
+-- camera and a GPU-skinned figure, and the end of the run.
 local Economy = require("Game.Economy")
+local Figures = require("Game.Figures")
 local Log = require("Common.Log")
+local MapTour = require("Game.MapTour")
 local Run = require("Common.Run")
+local Story = require("Game.Story")
 local Updater = require("Game.Updater")
 local Balance = require("Config.Balance")
 
@@ -28,7 +32,8 @@ function GameMain.Play()
     param.pitch = 1
     param.isSync = true
     param.onMusicComplete = function()
-        Run.End(0, "the sound " .. clickSound .. " finished; the day is over with " .. Economy.Gold() .. " gold")
+        Log.Info("the sound " .. clickSound .. " finished; the treasury closes with " .. Economy.Gold() .. " gold")
+        Story.Play({MapTour.Run, Figures.Run}, "the day is over")
     end
     local instance = Native.SoundManager.Instance():PlaySound(param)
     if instance <= 0 then
