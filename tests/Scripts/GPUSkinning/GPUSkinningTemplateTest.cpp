@@ -1,11 +1,15 @@
 #include "Platform/Assets/AssetSystem.h"
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
+#include "Platform/Assets/Lua/AssetsLua.h"
 #include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Render/Shader.h"
 #include "Scripts/GPUSkinning/GPUSkinningAnimationConnection.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
+#include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/GPUSkinning/GPUSkinningMesh.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerResources.h"
 #include "tests/Scripts/GPUSkinning/SkinningFixture.h"
@@ -106,6 +110,36 @@ TEST_F(GPUSkinningTemplateTest, AFigureTemplatePlaysItsBakedAssetWithTheAssetsMa
     for (int i = 0; i < 4; ++i)
         engine::World::RunFrame(0.25f);
     EXPECT_EQ(player->GetPlayingClipName(), "idle") << "the connection followed the attack";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(GPUSkinningTemplateTest, ScriptsHandTheAssetTheyLoadedToAComponentThatKeepsIt) {
+    lua::Environment environment;
+    lua::BindScene(environment);
+    assets::BindAssetSystem(environment);
+    BindGPUSkinningPlayer(environment);
+    BindGPUSkinningPlayerComponent(environment);
+    const auto run = [&](const char* code) {
+        auto error = environment.DoString(code, "=test");
+        EXPECT_FALSE(error) << error->Message();
+    };
+    run("handle = Native.AssetSystem.LoadAssetAsync('knight')");
+    ASSERT_TRUE(testsupport::PumpAssets(
+        [&] {
+            run("done = handle.IsDone");
+            return environment.Global().Get("done").AsBool();
+        },
+        std::chrono::seconds(5)));
+    run(R"(
+        local object = Native.SceneObject.Create("Scripted")
+        component = object:AddComponent(Native.typeof(Native.GPUSkinningPlayerComponent))
+        component:Init(handle.AssetObject)
+        handle = nil
+        collectgarbage()
+    )");
+    engine::World::RunFrame(0.25f);
+    run("playing = component.Player.PlayingClipName");
+    EXPECT_EQ(environment.Global().Get("playing").AsString(), "attack");
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
