@@ -123,4 +123,8 @@ size_t RenderTexture::TemporaryCount() {
     return RenderTexturePool::Instance().Count();
 }
 
+size_t RenderTexture::CheckedOutTemporaryCount() {
+    return RenderTexturePool::Instance().CheckedOutCount();
+}
+
 } // namespace render

@@ -71,6 +71,8 @@ public:
     static void ReleaseTemporary(RenderTexture* texture);
     // Temporaries alive in the pool, checked out or not.
     static size_t TemporaryCount();
+    // Temporaries taken and not yet released: a count that grows from frame to frame is a leak.
+    static size_t CheckedOutTemporaryCount();
 
     static constexpr size_t MaxFreeTemporaries = 8;
 
