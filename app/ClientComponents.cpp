@@ -22,6 +22,7 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
@@ -53,6 +54,7 @@ void RegisterClientComponents() {
     RegisterCameraComponentTypes();
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
+    RegisterPostEffectComponentTypes();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

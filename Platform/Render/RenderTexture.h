@@ -84,6 +84,7 @@ private:
     friend class RenderTexturePool;
 
     glm::vec4 Store(glm::vec4 color) const;
+    void TakeTexels();
 
     RenderTextureDescriptor descriptor;
     bool temporary = false;

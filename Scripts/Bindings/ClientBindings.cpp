@@ -36,6 +36,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/PostEffect/PostEffectLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -104,6 +105,8 @@ void RegisterClientBindings() {
              BindCameraController,
              BindMapSwipeGesture,
              BindSelectors,
+             BindPostProcessingEffectManager,
+             BindMaterialSwitcher,
          }) {
         LuaManager::AddBinder(binder);
     }
