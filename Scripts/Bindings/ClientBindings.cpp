@@ -37,6 +37,7 @@
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
+#include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -107,6 +108,7 @@ void RegisterClientBindings() {
              BindSelectors,
              BindPostProcessingEffectManager,
              BindMaterialSwitcher,
+             BindUIBlurManager,
          }) {
         LuaManager::AddBinder(binder);
     }

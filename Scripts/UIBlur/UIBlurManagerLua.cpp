@@ -1,0 +1,16 @@
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Scripts/UIBlur/UIBlurLua.h"
+#include "Scripts/UIBlur/UIBlurManager.h"
+#include "Scripts/UIBlur/UIBlurTexts.h"
+
+void BindUIBlurManager(lua::Environment& environment) {
+    namespace texts = ui_blur_texts;
+    using M = UIBlurManager;
+    lua::Class<M, engine::Component>(environment.State(), texts::kLuaUIBlurManager)
+        .Static(texts::kLuaInstance, [] { return M::Instance(); })
+        .Method(texts::kLuaAddWindow, &M::AddWindow)
+        .Method(texts::kLuaRemoveWindow, &M::RemoveWindow)
+        .Method(texts::kLuaGetRenderCamera, &M::GetRenderCamera)
+        .Method(texts::kLuaMakeFullScreen, [](M&, ui::GGraph& holder) { M::MakeFullScreen(holder); });
+}
