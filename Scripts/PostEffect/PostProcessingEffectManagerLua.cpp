@@ -24,6 +24,7 @@ void BindPostProcessingEffectManager(lua::Environment& environment) {
     using M = PostProcessingEffectManager;
     lua::Class<M, engine::Component>(environment.State(), texts::kPostProcessingEffectManager)
         .Method(texts::kLuaApply, &M::Apply)
+        .Doc("Runs the named effect in place of the running one; an unknown name only stops it.", {"target"})
         .Method(texts::kLuaStop, &M::Stop)
         .Method(texts::kLuaSetParam, &SetParamOf<int>)
         .Doc(kSetParamDoc, {"param", "value"})

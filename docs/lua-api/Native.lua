@@ -88,6 +88,7 @@
 ---@field MapType MapType
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
+---@field MaterialSwitcher MaterialSwitcher
 ---@field MemoryStream MemoryStream
 ---@field Mesh Mesh
 ---@field MeshFilter MeshFilter
@@ -104,6 +105,7 @@
 ---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field PostProcessingEffectManager PostProcessingEffectManager
 ---@field Quaternion Quaternion
 ---@field Ray Ray
 ---@field RaycastHit RaycastHit
@@ -144,6 +146,7 @@
 ---@field TranslateFunc TranslateFunc
 ---@field Tween Tween
 ---@field Type Type
+---@field UIBlurManager UIBlurManager
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
