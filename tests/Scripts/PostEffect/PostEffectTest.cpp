@@ -1,3 +1,4 @@
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Lua/Environment.h"
 #include "Platform/Lua/Scene/SceneLua.h"
@@ -13,6 +14,7 @@
 #include "Platform/Render/Shader.h"
 #include "Scripts/PostEffect/DynamicBlitFeature.h"
 #include "Scripts/PostEffect/MaterialSwitcher.h"
+#include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
 #include "Scripts/PostEffect/PostEffectTexts.h"
 #include "Scripts/PostEffect/PostProcessingEffectManager.h"
@@ -20,6 +22,7 @@
 #include "tests/Platform/Engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -238,6 +241,25 @@ TEST_F(PostEffectTest, MaterialSwitcherSwapsByIndexAndIgnoresEverythingElse) {
     switcher->Switch(0);
     EXPECT_EQ(meshRenderer->GetSharedMaterial(), red.get());
     EXPECT_TRUE(meshRenderer->OwnsMaterial(0));
+}
+
+TEST_F(PostEffectTest, TemplatesGiveTheEffectListAndTheSwitcherMaterials) {
+    RegisterPostEffectComponentTypes();
+    const auto document = nlohmann::json::parse(R"({
+        "components": [
+            {"type": "PostProcessingEffectManager",
+             "fields": {"postProcessMaterials": [{"materialName": "gray", "material": null}, {"materialName": "blur"}]}},
+            {"type": "MaterialSwitcher", "fields": {"materialsDict": [null, null, null]}}
+        ]})");
+    engine::SceneObject* object = engine::Instantiate(document);
+    ASSERT_NE(object, nullptr);
+    auto* manager = object->GetComponent<PostProcessingEffectManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->postProcessMaterials.size(), 2u);
+    EXPECT_EQ(manager->postProcessMaterials[1].materialName, "blur");
+    EXPECT_EQ(manager->postProcessMaterials[0].material, nullptr);
+    ASSERT_NE(object->GetComponent<MaterialSwitcher>(), nullptr);
+    EXPECT_EQ(object->GetComponent<MaterialSwitcher>()->materialsDict.size(), 3u);
 }
 
 } // namespace
