@@ -1,6 +1,7 @@
 #include "Platform/Render/ScriptableRenderer.h"
 
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/RTHandle.h"
 #include "Platform/Render/RenderTarget.h"
 
 #include <algorithm>
@@ -45,20 +46,26 @@ void ScriptableRenderer::ExecutePasses(const RenderingData& data, std::vector<st
     std::stable_sort(passes.begin(), passes.end(), [](const RenderPass* a, const RenderPass* b) {
         return a->GetRenderPassEvent() < b->GetRenderPassEvent();
     });
+    // Taken first: a pass may destroy the camera.
+    const std::string cameraName = data.camera.GetSceneObject().GetName();
     for (RenderPass* pass : passes) {
         pass->ResetTarget();
         pass->OnCameraSetup(data);
     }
-    const std::string cameraName = data.camera.GetSceneObject().GetName();
-    for (RenderPass* pass : passes) {
-        RenderRecorder::SetScope(cameraName, pass->GetName());
-        if (RTHandle* target = pass->GetConfiguredTarget())
-            SetTarget(*target, pass->GetClearFlags(), pass->GetClearColor());
-        pass->Execute(data);
-        if (ranNames)
-            ranNames->push_back(pass->GetName());
+    {
+        // Commands given after the passes, a pass's exception included, belong to no pass.
+        struct EndScope {
+            ~EndScope() { RenderRecorder::SetScope({}, {}); }
+        } endScope;
+        for (RenderPass* pass : passes) {
+            RenderRecorder::SetScope(cameraName, pass->GetName());
+            if (RTHandle* target = pass->GetConfiguredTarget())
+                SetTarget(*target, pass->GetClearFlags(), pass->GetClearColor());
+            pass->Execute(data);
+            if (ranNames)
+                ranNames->push_back(pass->GetName());
+        }
     }
-    RenderRecorder::SetScope({}, {});
     for (RenderPass* pass : passes)
         pass->OnCameraCleanup(data);
 }
