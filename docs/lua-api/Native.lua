@@ -26,6 +26,7 @@
 ---@field AnimatorExtension AnimatorExtension
 ---@field AnimatorStateInfo AnimatorStateInfo
 ---@field Application Application
+---@field ArrayObject ArrayObject
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
 ---@field BinaryWriter BinaryWriter
@@ -44,6 +45,7 @@
 ---@field Color32 Color32
 ---@field Component Component
 ---@field Controller Controller
+---@field DictionaryObject DictionaryObject
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
 ---@field EngineObject EngineObject
@@ -78,6 +80,7 @@
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
+---@field ListObject ListObject
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
 ---@field LuaHelper LuaHelper
