@@ -48,6 +48,7 @@
 ---@field DictionaryObject DictionaryObject
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
+---@field EfficientUtility EfficientUtility
 ---@field EngineObject EngineObject
 ---@field EngineObjectExtension EngineObjectExtension
 ---@field EventContext EventContext
@@ -121,6 +122,7 @@
 ---@field RuntimeAnimatorController RuntimeAnimatorController
 ---@field SceneObject SceneObject
 ---@field SceneObjectExtension SceneObjectExtension
+---@field SceneUIUpdater SceneUIUpdater
 ---@field ServerURL ServerURL
 ---@field Shader Shader
 ---@field SkeletonAnimation SkeletonAnimation
