@@ -15,6 +15,7 @@
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
+#include "Scripts/Common/Components/UI/SceneUIComponentTypes.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Developer/DeveloperComponentTypes.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
@@ -51,6 +52,7 @@ void RegisterClientComponents() {
     skeletal::RegisterSkeletalComponents();
     RegisterRenderComponentTypes();
     RegisterSceneComponentTypes();
+    RegisterSceneUIComponentTypes();
     RegisterCameraComponentTypes();
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();

@@ -16,6 +16,7 @@
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
+#include "Scripts/Common/Components/UI/SceneUILua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
 #include "Scripts/Common/SDK/SDKLua.h"
@@ -109,6 +110,8 @@ void RegisterClientBindings() {
              BindPostProcessingEffectManager,
              BindMaterialSwitcher,
              BindUIBlurManager,
+             BindSceneUIUpdater,
+             BindEfficientUtility,
          }) {
         LuaManager::AddBinder(binder);
     }
