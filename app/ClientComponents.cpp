@@ -15,6 +15,7 @@
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
+#include "Scripts/Common/Components/UI/SceneUIComponentTypes.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Developer/DeveloperComponentTypes.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
@@ -22,6 +23,7 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
@@ -50,9 +52,11 @@ void RegisterClientComponents() {
     skeletal::RegisterSkeletalComponents();
     RegisterRenderComponentTypes();
     RegisterSceneComponentTypes();
+    RegisterSceneUIComponentTypes();
     RegisterCameraComponentTypes();
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
+    RegisterPostEffectComponentTypes();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -173,6 +173,16 @@ std::string AnnotationText(detail::Core& core, const std::string& className) {
             out << "): " << info->name << '\n';
         }
     }
+    for (const MemberDoc& member : info->doc.members) {
+        if (member.kind == Kind::Bindable || member.kind == Kind::BindableStatic) {
+            out << names::kDocBindable << (member.kind == Kind::BindableStatic ? names::kDocStatic : "")
+                << ": " << member.name << '(';
+            for (size_t i = 0; i < member.params.size(); ++i) {
+                out << (i ? ", " : "") << Resolve(core, member.params[i]);
+            }
+            out << ')' << (member.description.empty() ? "" : " " + member.description) << '\n';
+        }
+    }
     out << "local " << info->name << " = {}\n";
     out << names::kNamespace << '.' << info->name << " = " << info->name << "\n\n";
     for (const MemberDoc& member : info->doc.members) {

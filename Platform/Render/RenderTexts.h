@@ -13,6 +13,7 @@ inline constexpr std::string_view NotATemporary =
     "ReleaseTemporary: the texture is not a checked-out temporary render texture";
 inline constexpr std::string_view EncodeFailed = "EncodeToPNG of '{}' failed";
 inline constexpr std::string_view TemporaryName = "TempBuffer";
+inline constexpr std::string_view ScreenTargetName = "CameraTarget";
 inline constexpr std::string_view RawDataLengthMismatch =
     "LoadRawTextureData on '{}': {} bytes given, the texture holds {}";
 

@@ -16,6 +16,7 @@
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
+#include "Scripts/Common/Components/UI/SceneUILua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
 #include "Scripts/Common/SDK/SDKLua.h"
@@ -36,6 +37,8 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/PostEffect/PostEffectLua.h"
+#include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -104,6 +107,11 @@ void RegisterClientBindings() {
              BindCameraController,
              BindMapSwipeGesture,
              BindSelectors,
+             BindPostProcessingEffectManager,
+             BindMaterialSwitcher,
+             BindUIBlurManager,
+             BindSceneUIUpdater,
+             BindEfficientUtility,
          }) {
         LuaManager::AddBinder(binder);
     }

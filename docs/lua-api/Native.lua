@@ -26,6 +26,7 @@
 ---@field AnimatorExtension AnimatorExtension
 ---@field AnimatorStateInfo AnimatorStateInfo
 ---@field Application Application
+---@field ArrayObject ArrayObject
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
 ---@field BinaryWriter BinaryWriter
@@ -44,8 +45,10 @@
 ---@field Color32 Color32
 ---@field Component Component
 ---@field Controller Controller
+---@field DictionaryObject DictionaryObject
 ---@field EGMMode EGMMode
 ---@field ERechargeMode ERechargeMode
+---@field EfficientUtility EfficientUtility
 ---@field EngineObject EngineObject
 ---@field EngineObjectExtension EngineObjectExtension
 ---@field EventContext EventContext
@@ -78,6 +81,7 @@
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
+---@field ListObject ListObject
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
 ---@field LuaHelper LuaHelper
@@ -88,6 +92,7 @@
 ---@field MapType MapType
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
+---@field MaterialSwitcher MaterialSwitcher
 ---@field MemoryStream MemoryStream
 ---@field Mesh Mesh
 ---@field MeshFilter MeshFilter
@@ -104,6 +109,7 @@
 ---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field PostProcessingEffectManager PostProcessingEffectManager
 ---@field Quaternion Quaternion
 ---@field Ray Ray
 ---@field RaycastHit RaycastHit
@@ -118,6 +124,7 @@
 ---@field RuntimeAnimatorController RuntimeAnimatorController
 ---@field SceneObject SceneObject
 ---@field SceneObjectExtension SceneObjectExtension
+---@field SceneUIUpdater SceneUIUpdater
 ---@field ServerURL ServerURL
 ---@field Shader Shader
 ---@field SkeletonAnimation SkeletonAnimation
@@ -144,6 +151,7 @@
 ---@field TranslateFunc TranslateFunc
 ---@field Tween Tween
 ---@field Type Type
+---@field UIBlurManager UIBlurManager
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
