@@ -99,6 +99,7 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field ObjectTemplate ObjectTemplate
 ---@field OperationStatus OperationStatus
 ---@field ParticleQuality ParticleQuality
 ---@field ParticleSystem ParticleSystem

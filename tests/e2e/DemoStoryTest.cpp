@@ -120,11 +120,12 @@ TEST_F(DemoStoryTest, EmbeddedCdnUpdatesRestartsAndPlaysThenASecondRunIsUpToDate
     EXPECT_TRUE(first.Contains("gameclient: download 0 B / " + archive)) << first.output;
     EXPECT_TRUE(first.Contains("gameclient: download " + archive + " / " + archive + " ended"))
         << first.output;
-    // The cache holds the merged script bundle, the replaced bundle, the new raw file and the four new
-    // bundles (the map, its two tables and the baked animation), beside the new manifest.
+    // The cache holds the merged script bundle, the replaced bundle, the new raw file and the five new
+    // bundles (the map, its two tables, the baked animation and the camera's template), beside the new
+    // manifest.
     const fs::path sandbox = client.DataFolder() / "Sandbox" / "DefaultPackage";
     const std::vector<fs::path> entries = ExpectedCacheEntries(content, sandbox);
-    EXPECT_EQ(entries.size(), 14u);
+    EXPECT_EQ(entries.size(), 16u);
     for (const fs::path& entry : entries)
         EXPECT_TRUE(fs::is_regular_file(entry)) << entry;
     EXPECT_TRUE(fs::is_regular_file(sandbox / "ManifestFiles" / "PackageManifest_DefaultPackage.json"));

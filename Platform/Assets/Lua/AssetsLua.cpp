@@ -1,6 +1,9 @@
 #include "Platform/Assets/Lua/AssetsLua.h"
 
+#include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetSystem.h"
+#include "Platform/Engine/ObjectTemplate.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
 
@@ -28,6 +31,14 @@ void BindAssetSystem(lua::Environment& environment) {
         // A share, so that scripts can hand the object to native holders that keep it.
         .Property("AssetObject", [](const H& self) { return self.handle->SharedAsset(); })
         .Method("Release", [](const H& self) { self.handle->Release(); });
+    // A new object tree from the template, at the scene's root or under a parent with the template's
+    // local placement; nil (logged) for a bad document.
+    using T = TemplateAsset;
+    lua::Class<T, engine::Object>(L, std::string(lua_texts::kObjectTemplate))
+        .Method("Instantiate", [](const T& asset) { return engine::Instantiate(asset.Document()); })
+        .Method("Instantiate", [](const T& asset, engine::Transform* parent) {
+            return engine::Instantiate(asset.Document(), parent ? &parent->GetSceneObject() : nullptr);
+        });
     // The default package is looked up at each call: a restart replaces it.
     lua::Class<AssetSystem>(L, std::string(lua_texts::kAssetSystem))
         .Static("LoadAssetAsync", [](const std::string& location) -> std::optional<H> {

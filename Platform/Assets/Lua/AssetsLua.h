@@ -21,9 +21,11 @@ namespace lua_texts {
 inline constexpr std::string_view kAssetHandle = "AssetHandle";
 inline constexpr std::string_view kAssetSystem = "AssetSystem";
 inline constexpr std::string_view kOperationStatus = "OperationStatus";
+inline constexpr std::string_view kObjectTemplate = "ObjectTemplate";
 } // namespace lua_texts
 
-// The scripts' face of the asset system: asynchronous loads from the default package and their handles.
+// The scripts' face of the asset system: asynchronous loads from the default package and their handles,
+// and the object templates they load, which the scripts instantiate.
 void BindAssetSystem(lua::Environment& environment);
 
 } // namespace assets

@@ -27,7 +27,25 @@ using nlohmann::json;
 constexpr const char* kPackage = "FigurePackage";
 constexpr const char* kShader = "Test/Skinned";
 
-// An editor-simulation package of a material and a baked figure naming it, as the default package.
+// The knight: its baked asset and the asset's material named by location.
+json KnightFigure() {
+    return {
+        {"name", "knight"},
+        {"components",
+         {{{"type", "GPUSkinningPlayerComponent"},
+           {"fields", {{"anim", {{"asset", "knight"}}}, {"speed", 0.5}}}},
+          {{"type", "GPUSkinningAnimationConnection"},
+           {"fields", {{"AnimationConnections", {{{"FromAnimName", "attack"}, {"ToAnimName", "idle"}}}}}}}}},
+        {"children",
+         {{{"name", "Body"},
+           {"components",
+            {{{"type", "MeshFilter"}},
+             {{"type", "MeshRenderer"}},
+             {{"type", "GPUSkinningMesh"}, {"fields", {{"material", {{"asset", "skin"}}}}}}}}}}}};
+}
+
+// An editor-simulation package of a material, a baked figure naming it and the figure's template, as the
+// default package.
 class GPUSkinningTemplateTest : public SkinningTest {
 protected:
     void SetUp() override {
@@ -42,9 +60,11 @@ protected:
                  {"version", "1.0.0"},
                  {"groups",
                   {{{"name", "materials"}, {"folder", "Materials"}, {"pack", "file"}, {"type", "material"}},
-                   {{"name", "figures"}, {"folder", "Figures"}, {"pack", "file"}, {"type", "gpuskinning"}}}}}
+                   {{"name", "figures"}, {"folder", "Figures"}, {"pack", "file"}, {"type", "gpuskinning"}},
+                   {{"name", "templates"}, {"folder", "Templates"}, {"pack", "file"}, {"type", "template"}}}}}
                 .dump());
         testsupport::WriteFile(source / "Materials" / "skin.json", json{{"shader", kShader}}.dump());
+        testsupport::WriteFile(source / "Templates" / "knightFigure.json", KnightFigure().dump());
         const json description = {{"guid", "knight"},
                                   {"textureWidth", 2},
                                   {"textureHeight", 1},
@@ -74,19 +94,7 @@ protected:
 };
 
 TEST_F(GPUSkinningTemplateTest, AFigureTemplatePlaysItsBakedAssetWithTheAssetsMaterial) {
-    const json figure = {
-        {"name", "knight"},
-        {"components",
-         {{{"type", "GPUSkinningPlayerComponent"},
-           {"fields", {{"anim", {{"asset", "knight"}}}, {"speed", 0.5}}}},
-          {{"type", "GPUSkinningAnimationConnection"},
-           {"fields", {{"AnimationConnections", {{{"FromAnimName", "attack"}, {"ToAnimName", "idle"}}}}}}}}},
-        {"children",
-         {{{"name", "Body"},
-           {"components",
-            {{{"type", "MeshFilter"}},
-             {{"type", "MeshRenderer"}},
-             {{"type", "GPUSkinningMesh"}, {"fields", {{"material", {{"asset", "skin"}}}}}}}}}}}};
+    const json figure = KnightFigure();
     engine::SceneObject* first = engine::Instantiate(figure);
     engine::SceneObject* second = engine::Instantiate(figure);
     ASSERT_TRUE(first && second);
@@ -113,24 +121,38 @@ TEST_F(GPUSkinningTemplateTest, AFigureTemplatePlaysItsBakedAssetWithTheAssetsMa
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
-TEST_F(GPUSkinningTemplateTest, ScriptsHandTheAssetTheyLoadedToAComponentThatKeepsIt) {
-    lua::Environment environment;
-    lua::BindScene(environment);
-    assets::BindAssetSystem(environment);
-    BindGPUSkinningPlayer(environment);
-    BindGPUSkinningPlayerComponent(environment);
-    const auto run = [&](const char* code) {
+class GPUSkinningTemplateLuaTest : public GPUSkinningTemplateTest {
+protected:
+    void SetUp() override {
+        GPUSkinningTemplateTest::SetUp();
+        lua::BindScene(environment);
+        assets::BindAssetSystem(environment);
+        BindGPUSkinningPlayer(environment);
+        BindGPUSkinningPlayerComponent(environment);
+    }
+
+    void Run(const char* code) {
         auto error = environment.DoString(code, "=test");
         EXPECT_FALSE(error) << error->Message();
-    };
-    run("handle = Native.AssetSystem.LoadAssetAsync('knight')");
-    ASSERT_TRUE(testsupport::PumpAssets(
-        [&] {
-            run("done = handle.IsDone");
-            return environment.Global().Get("done").AsBool();
-        },
-        std::chrono::seconds(5)));
-    run(R"(
+    }
+
+    // Starts loading the location into the global `handle` and waits until it is done.
+    bool Load(const std::string& location) {
+        Run(("handle = Native.AssetSystem.LoadAssetAsync('" + location + "')").c_str());
+        return testsupport::PumpAssets(
+            [&] {
+                Run("done = handle.IsDone");
+                return environment.Global().Get("done").AsBool();
+            },
+            std::chrono::seconds(5));
+    }
+
+    lua::Environment environment;
+};
+
+TEST_F(GPUSkinningTemplateLuaTest, ScriptsHandTheAssetTheyLoadedToAComponentThatKeepsIt) {
+    ASSERT_TRUE(Load("knight"));
+    Run(R"(
         local object = Native.SceneObject.Create("Scripted")
         component = object:AddComponent(Native.typeof(Native.GPUSkinningPlayerComponent))
         component:Init(handle.AssetObject)
@@ -138,8 +160,29 @@ TEST_F(GPUSkinningTemplateTest, ScriptsHandTheAssetTheyLoadedToAComponentThatKee
         collectgarbage()
     )");
     engine::World::RunFrame(0.25f);
-    run("playing = component.Player.PlayingClipName");
+    Run("playing = component.Player.PlayingClipName");
     EXPECT_EQ(environment.Global().Get("playing").AsString(), "attack");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(GPUSkinningTemplateLuaTest, ScriptsInstantiateATemplateTheyLoadedAtTheRootOrUnderAParent) {
+    ASSERT_TRUE(Load("knightFigure"));
+    engine::Transform& parent = engine::SceneObject::Create("Parent")->GetTransform();
+    parent.SetPosition({5.0f, 0.0f, 0.0f});
+    Run(R"(
+        local parent = Native.SceneObject.Find("Parent")
+        free = handle.AssetObject:Instantiate()
+        child = handle.AssetObject:Instantiate(parent.transform)
+        handle:Release()
+        childParent = child.transform.parent == parent.transform
+        freeParent = free.transform.parent
+    )");
+    EXPECT_TRUE(environment.Global().Get("childParent").AsBool());
+    EXPECT_TRUE(environment.Global().Get("freeParent").IsNil());
+    engine::World::RunFrame(0.25f);
+    Run("playing = "
+        "child:GetComponent(Native.typeof(Native.GPUSkinningPlayerComponent)).Player.PlayingClipName");
+    EXPECT_EQ(environment.Global().Get("playing").AsString(), "attack") << "the copy's asset fields resolved";
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 

@@ -1,6 +1,6 @@
 -- A GPU-skinned figure: its baked animation is loaded from the content, it waves once and then walks.
+local Content = require("Common.Content")
 local Log = require("Common.Log")
-local Timer = require("Common.Timer")
 
 local Figures = {}
 
@@ -19,15 +19,7 @@ end
 
 -- Loads the walker's baked animation and hands it to `use`, or fails.
 function Figures.LoadWalker(use, fail)
-    local handle = Native.AssetSystem.LoadAssetAsync(walkerLocation)
-    Timer.Until(function() return handle.IsDone end, function()
-        local anim = handle.AssetObject
-        if anim == nil then
-            fail("the baked animation " .. walkerLocation .. " did not load: " .. handle.LastError)
-            return
-        end
-        use(anim)
-    end)
+    Content.Load(walkerLocation, use, fail)
 end
 
 function Figures.Run(done, fail)
