@@ -180,6 +180,9 @@ void RenderImage::SpringBack() {
 }
 
 void RenderImage::OnAddedToStage() {
+    // Handed back without a release, the image may still hear its former holder.
+    if (pooled)
+        return;
     if (!texture)
         CreateRenderTexture();
     GetSceneObject().SetActive(true);

@@ -252,15 +252,21 @@ TEST_F(RenderImageTest, ReleaseToleratesADisposedHolderAndForgetsIt) {
     EXPECT_EQ(image->GetImage(), nullptr);
 }
 
-TEST_F(RenderImageTest, AReusedImageNoLongerHearsItsFormerHolder) {
+TEST_F(RenderImageTest, APooledImageNoLongerHearsItsFormerHolder) {
     Manager();
-    auto former = Holder();
-    RenderImage* image = RenderImageManager::GetRenderImage(former.get(), nullptr, false, false);
-    image->Release();
-    former->RemoveFromParent();
-    root().AddChild(former);
-    EXPECT_FALSE(image->GetSceneObject().IsActiveSelf());
-    EXPECT_EQ(image->GetRenderTexture(), nullptr);
+    auto released = Holder();
+    auto putBack = Holder();
+    RenderImage* first = RenderImageManager::GetRenderImage(released.get(), nullptr, false, false);
+    RenderImage* second = RenderImageManager::GetRenderImage(putBack.get(), nullptr, false, false);
+    first->Release();
+    RenderImageManager::PutRenderImage(second);
+    for (auto* holder : {released.get(), putBack.get()}) {
+        holder->RemoveFromParent();
+        root().AddChild(holder->shared_from_this());
+    }
+    EXPECT_FALSE(first->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(first->GetRenderTexture(), nullptr);
+    EXPECT_FALSE(second->GetSceneObject().IsActiveSelf());
 }
 
 TEST_F(RenderImageTest, ASwipeTurnsTheModelWhichCoastsThenSpringsBackAndANewSwipeStopsIt) {
