@@ -15,9 +15,11 @@
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
+#include "Scripts/Common/Components/UI/Layout/LayoutLua.h"
 #include "Scripts/Common/Components/UI/SceneUIComponentTypes.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Developer/DeveloperComponentTypes.h"
+#include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
@@ -57,6 +59,8 @@ void RegisterClientComponents() {
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
     RegisterPostEffectComponentTypes();
+    RegisterRenderImageComponentTypes();
+    RegisterLayoutComponentTypes();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

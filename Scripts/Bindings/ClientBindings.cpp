@@ -16,6 +16,7 @@
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
+#include "Scripts/Common/Components/UI/Layout/LayoutLua.h"
 #include "Scripts/Common/Components/UI/SceneUILua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Config/URLSetting.h"
 #include "Scripts/Framework/Font/FontLua.h"
 #include "Scripts/Framework/Message/MessageLua.h"
+#include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/Sound/SoundLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
@@ -93,6 +95,8 @@ void RegisterClientBindings() {
              BindPlaySoundParam,
              BindSoundPlayer,
              BindVideoImage,
+             BindRenderImage,
+             BindInputFieldLayout,
              BindGameLaunch,
              BindPatchManager,
              BindGPUSkinningPlayer,

@@ -75,6 +75,7 @@
 ---@field GameUtility GameUtility
 ---@field Gesture Gesture
 ---@field HideFlags HideFlags
+---@field InputFieldLayout InputFieldLayout
 ---@field Keyframe Keyframe
 ---@field LOG_TYPE LOG_TYPE
 ---@field LayerMask LayerMask
@@ -116,6 +117,8 @@
 ---@field Rect Rect
 ---@field RectInt RectInt
 ---@field RectTransform RectTransform
+---@field RenderImage RenderImage
+---@field RenderImageManager RenderImageManager
 ---@field RenderPipeline RenderPipeline
 ---@field RenderTexture RenderTexture
 ---@field RenderTextureFormat RenderTextureFormat
