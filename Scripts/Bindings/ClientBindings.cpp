@@ -8,6 +8,7 @@
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Spline/SplineLua.h"
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -36,6 +37,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -56,6 +58,7 @@ void RegisterClientBindings() {
              physics::BindPhysics,
              animation::BindAnimation,
              skeletal::BindSkeletal,
+             spline::BindSpline,
              BindBinaryWriter,
              BindAnimEventListener,
              BindTransformExtension,
@@ -104,6 +107,9 @@ void RegisterClientBindings() {
              BindCameraController,
              BindMapSwipeGesture,
              BindSelectors,
+             BindNavSplinePathInfo,
+             BindNavSplineStation,
+             BindNavSplineManager,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -1,0 +1,33 @@
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Scripts/NavSpline/NavSplineLua.h"
+#include "Scripts/NavSpline/NavSplineManager.h"
+#include "Scripts/NavSpline/NavSplineTexts.h"
+
+void BindNavSplineManager(lua::Environment& environment) {
+    using M = NavSplineManager;
+    using Exit = lua::Out<std::string>;
+    lua::Class<M, engine::Component>(environment.State(), nav_spline_texts::kLuaManager)
+        .Static("Instance", [] { return M::Instance(); })
+        .Method("AddStation",
+                [](M& manager, const std::string& name, NavSplineStation* station,
+                   const std::optional<std::vector<std::string>>& entrances) {
+                    manager.AddStation(name, station, entrances);
+                })
+        .Method("AddStation", [](M& manager, const std::string& name,
+                                 NavSplineStation* station) { manager.AddStation(name, station); })
+        .Method("RemoveStation", &M::RemoveStation)
+        .Method("GetStation", &M::GetStation)
+        .Method("AddTransferStation", &M::AddTransferStation)
+        .Method("GetTransferStation", &M::GetTransferStation)
+        .Method("GetExitByEntrance", &M::GetExitByEntrance)
+        .Method("GetNearestEntranceByPos",
+                [](const M& manager, const std::string& name, const glm::vec3& refPos, Exit& exit) {
+                    return manager.GetNearestEntranceByPos(name, refPos, exit.value);
+                })
+        .Method("GetNearestEntranceByStation",
+                [](const M& manager, const std::string& name, const std::string& refStationName, Exit& exit) {
+                    return manager.GetNearestEntranceByStation(name, refStationName, exit.value);
+                })
+        .Method("GetPointPosition", &M::GetPointPosition);
+}
