@@ -103,7 +103,7 @@ TEST_F(RouteTest, BakingCutsTheKnotListIntoSlicesAlongTheSplines) {
 
 TEST_F(RouteTest, AmongEqualEstimatesTheKnotQueuedLastIsExpandedFirst) {
     // Around a square both ways to the far corner cost the same. Knot 0 reaches knot 1 before
-    // knot 3 (its link to 3 closes the loop); knot 1 reaches knot 0 before knot 2.
+    // knot 3 (the closing curve comes last); knot 1 reaches knot 0 before knot 2.
     StationDoc doc;
     doc.Spline({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, true);
     NavSplineStation* station = MakeStation(doc);
