@@ -95,10 +95,6 @@ float NativeSpline::DistanceToSplineT(float distance) const {
     return length > 0.0f ? std::clamp(distance / length, 0.0f, 1.0f) : 0.0f;
 }
 
-float NativeSpline::SplineTToDistance(float t) const {
-    return std::clamp(t, 0.0f, 1.0f) * length;
-}
-
 glm::vec3 NativeSpline::EvaluatePosition(float t) const {
     if (Count() == 0)
         return glm::vec3(0.0f);

@@ -51,7 +51,6 @@ public:
     // Normalised parameter of curve index at curve parameter curveT.
     float CurveToSplineT(std::size_t index, float curveT) const;
     float DistanceToSplineT(float distance) const;
-    float SplineTToDistance(float t) const;
 
     glm::vec3 EvaluatePosition(float t) const;
     glm::vec3 EvaluateTangent(float t) const;
