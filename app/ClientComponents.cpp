@@ -8,6 +8,7 @@
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Skeletal/SkeletalComponents.h"
+#include "Platform/Spline/SplineComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
@@ -25,6 +26,7 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/NavSpline/NavSplineComponents.h"
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
@@ -61,6 +63,8 @@ void RegisterClientComponents() {
     RegisterPostEffectComponentTypes();
     RegisterRenderImageComponentTypes();
     RegisterLayoutComponentTypes();
+    spline::RegisterSplineComponents();
+    RegisterNavSplineComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

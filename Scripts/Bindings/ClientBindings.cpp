@@ -8,6 +8,7 @@
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Spline/SplineLua.h"
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
@@ -39,6 +40,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
 #include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
@@ -61,6 +63,7 @@ void RegisterClientBindings() {
              physics::BindPhysics,
              animation::BindAnimation,
              skeletal::BindSkeletal,
+             spline::BindSpline,
              BindBinaryWriter,
              BindAnimEventListener,
              BindTransformExtension,
@@ -116,6 +119,9 @@ void RegisterClientBindings() {
              BindUIBlurManager,
              BindSceneUIUpdater,
              BindEfficientUtility,
+             BindNavSplinePathInfo,
+             BindNavSplineStation,
+             BindNavSplineManager,
          }) {
         LuaManager::AddBinder(binder);
     }
