@@ -98,6 +98,7 @@ void RegisterClientBindings() {
              BindWorldMapData,
              BindWorldMapManager,
              BindWorldMapUtil,
+             BindTerritoryManager,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,

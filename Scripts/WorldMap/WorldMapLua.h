@@ -8,3 +8,4 @@ class Environment;
 void BindWorldMapData(lua::Environment& environment);
 void BindWorldMapManager(lua::Environment& environment);
 void BindWorldMapUtil(lua::Environment& environment);
+void BindTerritoryManager(lua::Environment& environment);

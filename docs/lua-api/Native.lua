@@ -132,6 +132,7 @@
 ---@field SwipeGesture SwipeGesture
 ---@field SwitchLight SwitchLight
 ---@field TargetSelector TargetSelector
+---@field TerritoryManager TerritoryManager
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
