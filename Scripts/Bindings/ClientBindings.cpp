@@ -99,6 +99,7 @@ void RegisterClientBindings() {
              BindWorldMapManager,
              BindWorldMapUtil,
              BindTerritoryManager,
+             BindMarchLine,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,

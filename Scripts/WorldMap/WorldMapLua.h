@@ -9,3 +9,4 @@ void BindWorldMapData(lua::Environment& environment);
 void BindWorldMapManager(lua::Environment& environment);
 void BindWorldMapUtil(lua::Environment& environment);
 void BindTerritoryManager(lua::Environment& environment);
+void BindMarchLine(lua::Environment& environment);

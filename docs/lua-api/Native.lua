@@ -78,6 +78,7 @@
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
+---@field LineRenderer LineRenderer
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
 ---@field LuaHelper LuaHelper
@@ -86,6 +87,7 @@
 ---@field LuaWindow LuaWindow
 ---@field MapSwipeGesture MapSwipeGesture
 ---@field MapType MapType
+---@field MarchLine MarchLine
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field MemoryStream MemoryStream
