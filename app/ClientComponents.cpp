@@ -10,6 +10,7 @@
 #include "Platform/Skeletal/SkeletalComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Battle/BattleComponentTypes.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
@@ -55,6 +56,7 @@ void RegisterClientComponents() {
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
     RegisterWorldMapComponentTypes();
+    RegisterBattleComponentTypes();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -11,6 +11,7 @@
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Battle/BattleLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
@@ -100,6 +101,7 @@ void RegisterClientBindings() {
              BindWorldMapUtil,
              BindTerritoryManager,
              BindMarchLine,
+             BindBattle,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,

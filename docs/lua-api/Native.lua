@@ -28,6 +28,9 @@
 ---@field Application Application
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
+---@field BattleCameraController BattleCameraController
+---@field BattleTroop BattleTroop
+---@field BattleTroopSelector BattleTroopSelector
 ---@field BinaryWriter BinaryWriter
 ---@field BinaryWriterExtension BinaryWriterExtension
 ---@field BlockFlagArray BlockFlagArray
@@ -35,6 +38,7 @@
 ---@field BlockLayers BlockLayers
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
+---@field BusMove BusMove
 ---@field CallbackObject CallbackObject
 ---@field Camera Camera
 ---@field CameraController CameraController
@@ -78,6 +82,7 @@
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
+---@field LineController LineController
 ---@field LineRenderer LineRenderer
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
