@@ -31,7 +31,7 @@ void BindBattle(lua::Environment& environment) {
     lua::Class<T, engine::Component>(L, std::string(texts::kBattleTroop))
         .Field("OverlapMask", &T::OverlapMask)
         .Property("IsDraggable", &T::GetIsDraggable, &T::SetIsDraggable)
-        .Property("IsLock", &T::GetIsLock, &T::SetLock)
+        .Property("IsLock", &T::GetIsLock, &T::SetIsLock)
         .Method("SetHintPosition", &T::SetHintPosition)
         .Method("ResetHintPosition", &T::ResetHintPosition)
         .Method("CheckOverlap", &T::CheckOverlap)

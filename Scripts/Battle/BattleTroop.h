@@ -23,6 +23,8 @@ public:
     bool GetIsDraggable() const { return isDraggable; }
     void SetIsDraggable(bool value) { isDraggable = value; }
     bool GetIsLock() const { return isLock; }
+    // The flag alone; SetLock also switches the icons.
+    void SetIsLock(bool value) { isLock = value; }
 
     // The hint's world position becomes (pos.x, its own y, pos.z).
     void SetHintPosition(glm::vec3 pos);
