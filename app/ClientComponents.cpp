@@ -11,6 +11,7 @@
 #include "Platform/Spline/SplineComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Battle/BattleComponentTypes.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
@@ -29,6 +30,7 @@
 #include "Scripts/NavSpline/NavSplineComponents.h"
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/Test/TestComponentTypes.h"
+#include "Scripts/WorldMap/WorldMapComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
 
@@ -65,6 +67,8 @@ void RegisterClientComponents() {
     RegisterLayoutComponentTypes();
     spline::RegisterSplineComponents();
     RegisterNavSplineComponents();
+    RegisterWorldMapComponentTypes();
+    RegisterBattleComponentTypes();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -12,6 +12,7 @@
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Battle/BattleLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
@@ -108,6 +109,9 @@ void RegisterClientBindings() {
              BindWorldMapData,
              BindWorldMapManager,
              BindWorldMapUtil,
+             BindTerritoryManager,
+             BindMarchLine,
+             BindBattle,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,
