@@ -8,14 +8,17 @@
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Spline/SplineLua.h"
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Battle/BattleLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
+#include "Scripts/Common/Components/UI/Layout/LayoutLua.h"
 #include "Scripts/Common/Components/UI/SceneUILua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
@@ -26,6 +29,7 @@
 #include "Scripts/Config/URLSetting.h"
 #include "Scripts/Framework/Font/FontLua.h"
 #include "Scripts/Framework/Message/MessageLua.h"
+#include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/Sound/SoundLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
@@ -37,6 +41,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
 #include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
@@ -59,6 +64,7 @@ void RegisterClientBindings() {
              physics::BindPhysics,
              animation::BindAnimation,
              skeletal::BindSkeletal,
+             spline::BindSpline,
              BindBinaryWriter,
              BindAnimEventListener,
              BindTransformExtension,
@@ -93,6 +99,8 @@ void RegisterClientBindings() {
              BindPlaySoundParam,
              BindSoundPlayer,
              BindVideoImage,
+             BindRenderImage,
+             BindInputFieldLayout,
              BindGameLaunch,
              BindPatchManager,
              BindGPUSkinningPlayer,
@@ -101,6 +109,9 @@ void RegisterClientBindings() {
              BindWorldMapData,
              BindWorldMapManager,
              BindWorldMapUtil,
+             BindTerritoryManager,
+             BindMarchLine,
+             BindBattle,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,
@@ -112,6 +123,9 @@ void RegisterClientBindings() {
              BindUIBlurManager,
              BindSceneUIUpdater,
              BindEfficientUtility,
+             BindNavSplinePathInfo,
+             BindNavSplineStation,
+             BindNavSplineManager,
          }) {
         LuaManager::AddBinder(binder);
     }

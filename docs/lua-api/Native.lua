@@ -75,6 +75,7 @@
 ---@field GameUtility GameUtility
 ---@field Gesture Gesture
 ---@field HideFlags HideFlags
+---@field InputFieldLayout InputFieldLayout
 ---@field Keyframe Keyframe
 ---@field LOG_TYPE LOG_TYPE
 ---@field LayerMask LayerMask
@@ -99,7 +100,9 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
----@field ObjectTemplate ObjectTemplate
+---@field NavSplineManager NavSplineManager
+---@field NavSplinePathInfo NavSplinePathInfo
+---@field NavSplineStation NavSplineStation
 ---@field OperationStatus OperationStatus
 ---@field ParticleQuality ParticleQuality
 ---@field ParticleSystem ParticleSystem
@@ -117,6 +120,8 @@
 ---@field Rect Rect
 ---@field RectInt RectInt
 ---@field RectTransform RectTransform
+---@field RenderImage RenderImage
+---@field RenderImageManager RenderImageManager
 ---@field RenderPipeline RenderPipeline
 ---@field RenderTexture RenderTexture
 ---@field RenderTextureFormat RenderTextureFormat
@@ -133,6 +138,8 @@
 ---@field SkeletonData SkeletonData
 ---@field SoundManager SoundManager
 ---@field SoundPlayer SoundPlayer
+---@field SplineContainer SplineContainer
+---@field SplineKnotIndex SplineKnotIndex
 ---@field Sprite Sprite
 ---@field SpriteRenderer SpriteRenderer
 ---@field Stage Stage
