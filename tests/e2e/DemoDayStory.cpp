@@ -3,9 +3,12 @@
 #include "tests/support/Files.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +19,16 @@ constexpr double kOverviewSize = 50;
 constexpr int kFocusX = 12;
 constexpr int kFocusZ = 7;
 constexpr double kFocusSize = 10;
+
+// The scripts' territories: owner, centre, side, build time; and the cells they ask about.
+struct Claim {
+    int owner, x, z, size, buildTime;
+};
+constexpr int kSelfGuild = 7;
+constexpr Claim kClaims[] = {{kSelfGuild, 8, 24, 5, 100}, {9, 12, 24, 5, 50}};
+constexpr std::pair<int, int> kProbes[] = {{8, 24}, {10, 24}, {28, 5}};
+// How far around its own territories a guild may place (the overlay's default).
+constexpr int kExtension = 4;
 
 nlohmann::json Source(const fs::path& sources, const char* kind, const char* name) {
     return nlohmann::json::parse(testsupport::ReadFile(sources / "v2" / "Sources" / kind / name));
@@ -56,7 +69,47 @@ int FrameCount(const nlohmann::json& clip) {
     return static_cast<int>(std::floor(clip.at("length").get<double>() * clip.at("fps").get<double>()));
 }
 
+// A square of side s covers the centre and s / 2 cells (rounded down) on each side.
+bool Covers(const Claim& claim, int x, int z) {
+    const int half = claim.size / 2;
+    return std::abs(x - claim.x) <= half && std::abs(z - claim.z) <= half;
+}
+
+// The territory holding a cell: of those covering it, the earliest built; of equal ones, the first claimed.
+std::optional<Claim> Holder(int x, int z) {
+    std::optional<Claim> holder;
+    for (const Claim& claim : kClaims)
+        if (Covers(claim, x, z) && (!holder || claim.buildTime < holder->buildTime))
+            holder = claim;
+    return holder;
+}
+
+// Whether the own guild may place a territory on the cell. The cells asked about are held, or lie beyond the
+// reach of every own territory; the rules for the ring around own territories are not needed for them.
+bool CanPlace(int x, int z) {
+    if (const std::optional<Claim> holder = Holder(x, z))
+        return holder->owner == kSelfGuild;
+    for (const Claim& claim : kClaims) {
+        const int reach = claim.size / 2 + kExtension;
+        EXPECT_FALSE(claim.owner == kSelfGuild && std::abs(x - claim.x) <= reach &&
+                     std::abs(z - claim.z) <= reach)
+            << "(" << x << "," << z << ") lies in the ring of an own territory";
+    }
+    return false;
+}
+
 } // namespace
+
+std::vector<std::string> TerritoryStory() {
+    std::vector<std::string> story = {"the territory overlay is ready"};
+    for (const Claim& claim : kClaims)
+        story.push_back(fmt::format("guild {} claims a territory of side {} at ({},{}), built at {}",
+                                    claim.owner, claim.size, claim.x, claim.z, claim.buildTime));
+    for (const auto& [x, z] : kProbes)
+        story.push_back(fmt::format("cell ({},{}) takes a territory of guild {}: {}", x, z, kSelfGuild,
+                                    CanPlace(x, z) ? "yes" : "no"));
+    return story;
+}
 
 std::vector<std::string> WorldMapStory(const fs::path& sources) {
     const nlohmann::json map = Source(sources, "WorldMap", "DemoMap.json");

@@ -7,4 +7,5 @@
 // The lines that version 2 of the demo tells after the treasury, with every value the scripts log worked
 // out here from the demo's readable sources (not read back from the client).
 std::vector<std::string> WorldMapStory(const std::filesystem::path& sources);
+std::vector<std::string> TerritoryStory();
 std::vector<std::string> FigureStory(const std::filesystem::path& sources);

@@ -16,14 +16,21 @@ function Timer.After(seconds, action)
     end)
 end
 
--- Runs `action` in the first frame in which `condition` holds.
-function Timer.Until(condition, action)
-    Frame.Add(function()
-        if not condition() then
-            return false
+-- Runs `action` in the first frame in which `condition` holds; with a limit, runs `late` instead once that
+-- many seconds of game time have passed without it.
+function Timer.Until(condition, action, limit, late)
+    local waited = 0
+    Frame.Add(function(deltaTime)
+        if condition() then
+            action()
+            return true
         end
-        action()
-        return true
+        waited = waited + deltaTime
+        if limit ~= nil and waited >= limit then
+            late()
+            return true
+        end
+        return false
     end)
 end
 
