@@ -17,9 +17,9 @@ function LineRenderer:GetPosition(arg1) end
 ---@param arg2 Vector3
 function LineRenderer:SetPosition(arg1, arg2) end
 
----@param arg1 any
+---@param arg1 Vector3[]
 function LineRenderer:SetPositions(arg1) end
 
----@return any
+---@return Vector3[]
 function LineRenderer:GetPositions() end
 

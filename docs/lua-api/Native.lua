@@ -29,6 +29,9 @@
 ---@field ArrayObject ArrayObject
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
+---@field BattleCameraController BattleCameraController
+---@field BattleTroop BattleTroop
+---@field BattleTroopSelector BattleTroopSelector
 ---@field BinaryWriter BinaryWriter
 ---@field BinaryWriterExtension BinaryWriterExtension
 ---@field BlockFlagArray BlockFlagArray
@@ -36,6 +39,7 @@
 ---@field BlockLayers BlockLayers
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
+---@field BusMove BusMove
 ---@field CallbackObject CallbackObject
 ---@field Camera Camera
 ---@field CameraController CameraController
@@ -82,6 +86,8 @@
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
+---@field LineController LineController
+---@field LineRenderer LineRenderer
 ---@field ListObject ListObject
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
@@ -91,6 +97,7 @@
 ---@field LuaWindow LuaWindow
 ---@field MapSwipeGesture MapSwipeGesture
 ---@field MapType MapType
+---@field MarchLine MarchLine
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field MaterialSwitcher MaterialSwitcher
@@ -147,6 +154,7 @@
 ---@field SwipeGesture SwipeGesture
 ---@field SwitchLight SwitchLight
 ---@field TargetSelector TargetSelector
+---@field TerritoryManager TerritoryManager
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
