@@ -23,7 +23,9 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/NavSpline/NavAgentComponents.h"
 #include "Scripts/NavSpline/NavSplineComponents.h"
+#include "Scripts/Sim/SimComponents.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
@@ -57,6 +59,8 @@ void RegisterClientComponents() {
     RegisterDeveloperComponentTypes();
     spline::RegisterSplineComponents();
     RegisterNavSplineComponents();
+    RegisterNavAgentComponents();
+    RegisterSimComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -37,7 +37,9 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavAgentLua.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
+#include "Scripts/Sim/SimLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -110,6 +112,10 @@ void RegisterClientBindings() {
              BindNavSplinePathInfo,
              BindNavSplineStation,
              BindNavSplineManager,
+             BindNavSplineAgent,
+             BindNavSplineQueue,
+             BindNavSplinePath,
+             BindSimDoor,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -1,5 +1,6 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
+#include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/NavSpline/NavSplineManager.h"
 #include "Scripts/NavSpline/NavSplineTexts.h"
@@ -29,5 +30,7 @@ void BindNavSplineManager(lua::Environment& environment) {
                 [](const M& manager, const std::string& name, const std::string& refStationName, Exit& exit) {
                     return manager.GetNearestEntranceByStation(name, refStationName, exit.value);
                 })
-        .Method("GetPointPosition", &M::GetPointPosition);
+        .Method("GetPointPosition", &M::GetPointPosition)
+        .Method("CreateAgent", &M::CreateAgent)
+        .Method("DestroyAgent", &M::DestroyAgent);
 }

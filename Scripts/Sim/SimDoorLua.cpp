@@ -1,0 +1,26 @@
+#include "Platform/Lua/Class.h"
+#include "Platform/Lua/Environment.h"
+#include "Scripts/NavSpline/NavSplineAgent.h"
+#include "Scripts/Sim/SimDoorManager.h"
+#include "Scripts/Sim/SimLua.h"
+#include "Scripts/Sim/SimTexts.h"
+
+void BindSimDoor(lua::Environment& environment) {
+    lua_State* L = environment.State();
+    lua::Class<SimDoor, engine::Component>(L, sim_texts::kLuaDoor)
+        .Method("CheckTrigger", &SimDoor::CheckTrigger)
+        .Method("ForceOpen", &SimDoor::ForceOpen)
+        .Property("IsOpen", &SimDoor::IsOpen)
+        .Field("IgnoreForceOpen", &SimDoor::IgnoreForceOpen);
+    using M = SimDoorManager;
+    lua::Class<M, engine::Component>(L, sim_texts::kLuaDoorManager)
+        .Static("Instance", [] { return M::Instance(); })
+        .Method("AddDoor", &M::AddDoor)
+        .Method("RemoveDoor", &M::RemoveDoor)
+        .Method("AddAgent", &M::AddAgent)
+        .Method("RemoveAgent", &M::RemoveAgent)
+        .Method("SetIgnoreNoMoving", &M::SetIgnoreNoMoving)
+        .Method("ForceOpenAllDoors", &M::ForceOpenAllDoors)
+        .Method("GetGridIndex", [](const M& manager, const glm::vec3& pos, lua::Out<int>& x,
+                                   lua::Out<int>& z) { manager.GetGridIndex(pos, x.value, z.value); });
+}
