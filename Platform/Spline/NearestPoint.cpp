@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace spline {
 
 namespace {
 
-struct Best {
+struct Candidate {
     float t = 0.0f;
     float squared = std::numeric_limits<float>::max();
+    glm::vec3 point{0.0f};
 };
 
-Best Sample(const NativeSpline& spline, const glm::vec3& point, float low, float high, int segments) {
-    Best best;
-    for (int k = 0; k <= segments; ++k) {
-        const float t = low + (high - low) * static_cast<float>(k) / static_cast<float>(segments);
-        const glm::vec3 delta = spline.EvaluatePosition(t) - point;
-        const float squared = glm::dot(delta, delta);
-        if (squared < best.squared)
-            best = {t, squared};
-    }
-    return best;
+float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 delta = a - b;
+    return glm::dot(delta, delta);
+}
+
+Candidate At(const NativeSpline& spline, const glm::vec3& point, float t) {
+    const glm::vec3 position = spline.EvaluatePosition(t);
+    return {t, SquaredDistance(position, point), position};
 }
 
 // The point of the chord from a to b nearest to point, as a fraction of the chord.
@@ -32,54 +32,66 @@ float ProjectOnChord(const glm::vec3& a, const glm::vec3& b, const glm::vec3& po
     return squared > 0.0f ? std::clamp(glm::dot(point - a, chord) / squared, 0.0f, 1.0f) : 0.0f;
 }
 
+// Narrows the window around best, then tries the chords beside the last best sample.
+Candidate Refine(const NativeSpline& spline, const glm::vec3& point, Candidate best, float step, int segments,
+                 int iterations) {
+    for (int pass = 0; pass < iterations; ++pass) {
+        const float low = std::max(best.t - step, 0.0f);
+        const float high = std::min(best.t + step, 1.0f);
+        step = (high - low) / static_cast<float>(segments);
+        for (int k = 0; k <= segments; ++k) {
+            const Candidate sample = At(spline, point, low + step * static_cast<float>(k));
+            if (sample.squared < best.squared)
+                best = sample;
+        }
+    }
+    const Candidate centre = best;
+    for (const float side : {-step, step}) {
+        const float other = std::clamp(centre.t + side, 0.0f, 1.0f);
+        if (other == centre.t)
+            continue;
+        const float fraction = ProjectOnChord(centre.point, spline.EvaluatePosition(other), point);
+        const Candidate projected = At(spline, point, centre.t + (other - centre.t) * fraction);
+        if (projected.squared < best.squared)
+            best = projected;
+    }
+    return best;
+}
+
 } // namespace
 
 float GetNearestPoint(const NativeSpline& spline, const glm::vec3& point, glm::vec3& nearest, float& t,
                       int resolution, int iterations) {
     t = 0.0f;
-    if (spline.Count() == 0) {
-        nearest = glm::vec3(0.0f);
+    nearest = glm::vec3(0.0f);
+    if (spline.Count() == 0)
         return glm::distance(nearest, point);
-    }
     resolution = std::max(resolution, 1);
+    iterations = std::max(iterations, 0);
     const float wanted = std::ceil(spline.GetLength() * static_cast<float>(resolution));
-    const int first = static_cast<int>(std::clamp(wanted, 4.0f, 4096.0f));
-    const int refined = 4 * resolution;
+    const int segments = static_cast<int>(std::clamp(wanted, 4.0f, 4096.0f));
+    const float step = 1.0f / static_cast<float>(segments);
 
-    float low = 0.0f;
-    float high = 1.0f;
-    int segments = first;
-    Best best = Sample(spline, point, low, high, segments);
-    for (int pass = 0; pass < std::max(iterations, 0); ++pass) {
-        const float step = (high - low) / static_cast<float>(segments);
-        low = std::max(best.t - step, 0.0f);
-        high = std::min(best.t + step, 1.0f);
-        segments = refined;
-        best = Sample(spline, point, low, high, segments);
-    }
+    std::vector<Candidate> samples;
+    samples.reserve(static_cast<std::size_t>(segments) + 1);
+    for (int k = 0; k <= segments; ++k)
+        samples.push_back(At(spline, point, static_cast<float>(k) * step));
 
-    // The nearest point may lie between the best sample and a neighbour.
-    const float step = (high - low) / static_cast<float>(segments);
-    t = best.t;
-    nearest = spline.EvaluatePosition(t);
-    float bestSquared = best.squared;
-    for (const float side : {-step, step}) {
-        const float other = std::clamp(best.t + side, 0.0f, 1.0f);
-        if (other == best.t)
+    // Every local minimum of the first pass is refined, so a near-tie between two stretches of
+    // the spline is settled by the refined distances, not the coarse ones.
+    Candidate best;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const bool belowPrevious = k == 0 || samples[k].squared <= samples[k - 1].squared;
+        const bool belowNext = k + 1 == samples.size() || samples[k].squared <= samples[k + 1].squared;
+        if (!belowPrevious || !belowNext)
             continue;
-        const glm::vec3 a = spline.EvaluatePosition(best.t);
-        const glm::vec3 b = spline.EvaluatePosition(other);
-        const float fraction = ProjectOnChord(a, b, point);
-        const float candidateT = best.t + (other - best.t) * fraction;
-        const glm::vec3 candidate = spline.EvaluatePosition(candidateT);
-        const glm::vec3 delta = candidate - point;
-        if (glm::dot(delta, delta) < bestSquared) {
-            bestSquared = glm::dot(delta, delta);
-            t = candidateT;
-            nearest = candidate;
-        }
+        const Candidate refined = Refine(spline, point, samples[k], step, 4 * resolution, iterations);
+        if (refined.squared < best.squared)
+            best = refined;
     }
-    return std::sqrt(bestSquared);
+    t = best.t;
+    nearest = best.point;
+    return std::sqrt(best.squared);
 }
 
 } // namespace spline
