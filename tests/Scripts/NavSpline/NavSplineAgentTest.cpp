@@ -1,3 +1,4 @@
+#include "Platform/Physics/BoxCollider.h"
 #include "Scripts/NavSpline/NavAgentTexts.h"
 #include "Scripts/Sim/SimDoorManager.h"
 #include "tests/Scripts/NavSpline/AgentFixture.h"
@@ -193,6 +194,29 @@ TEST_F(AgentTest, CrossingStationsWithoutAHubFailsAndKeepsThePlace) {
     EXPECT_NEAR(At(agent).x, 15.0f, 1e-4f);
     NavSplineAgent& unplaced = Agent(Figure("Unplaced"));
     EXPECT_FALSE(unplaced.StartNavigate("A", std::string("P2"))) << "no SetLocation yet";
+}
+
+TEST_F(AgentTest, AWalkingFigureOpensTheDoorOnItsWayAndItClosesAfterItPassed) {
+    Line("road", 4);
+    auto* doorObject = engine::SceneObject::Create("Door");
+    doorObject->GetTransform().SetPosition({15.0f, 0.0f, 0.0f});
+    doorObject->AddComponent<physics::BoxCollider>()->SetSize({0.2f, 2.0f, 2.0f});
+    SimDoor* door = doorObject->AddComponent<SimDoor>();
+    NavSplineAgent& agent = Agent();
+    agent.SetLocation("road", std::string("P0"));
+    ASSERT_TRUE(agent.StartNavigate("road", std::string("P3")));
+    agent.SetSpeed(5.0f);
+    float opened = -1.0f, closed = -1.0f;
+    for (int i = 0; i < 100; ++i) {
+        Frame(0.1f);
+        if (door->IsOpen() && opened < 0.0f)
+            opened = At(agent).x;
+        if (!door->IsOpen() && opened >= 0.0f && closed < 0.0f)
+            closed = At(agent).x;
+    }
+    // Facing +x, the figure's box reaches 0.5 ahead and behind; the door's 0.1.
+    EXPECT_NEAR(opened, 14.4f, 0.51f) << "opened as the figure's box reached it";
+    EXPECT_NEAR(closed, 15.6f + 5.0f, 0.51f) << "one second after the last contact";
 }
 
 } // namespace
