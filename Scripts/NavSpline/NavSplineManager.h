@@ -47,6 +47,7 @@ public:
     // Ends the figure's agent; asked for while the agents are advanced, right after that.
     void DestroyAgent(engine::Transform* trans);
     const NavAgentRegistry& GetAgents() const { return agents; }
+    NavAgentRegistry& GetAgents() { return agents; }
 
     // The exit name of an entrance: the text before its last "@", else the entrance itself.
     static std::string ExitNameOf(const std::string& entrance);
