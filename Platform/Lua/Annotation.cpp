@@ -30,7 +30,8 @@ std::string Resolve(const detail::Core& core, const std::string& doc) {
     for (size_t at = text.find(names::kDocClassMarker); at != std::string::npos;
          at = text.find(names::kDocClassMarker, at)) {
         size_t end = at + 1;
-        while (end < text.size() && text[end] != '?' && text[end] != ',' && text[end] != ')') {
+        while (end < text.size() && text[end] != '?' && text[end] != ',' && text[end] != ')' &&
+               text[end] != '[') {
             ++end;
         }
         std::string mangled = text.substr(at + 1, end - at - 1);

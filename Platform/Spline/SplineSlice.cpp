@@ -1,5 +1,6 @@
 #include "Platform/Spline/SplineSlice.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace spline {
@@ -11,7 +12,8 @@ SplineSlice::SplineSlice(std::shared_ptr<const Spline> source, SplineRange range
     if (n == 0 || range.Start < 0 || range.Start >= n) {
         count = 0;
     } else if (spline->Closed()) {
-        count = static_cast<std::size_t>(wanted);
+        // At most one full loop, back to the start knot: a range from a script cannot ask for more.
+        count = static_cast<std::size_t>(std::min(wanted, n + 1));
     } else {
         const std::int64_t room = range.Count >= 0 ? n - range.Start : range.Start + 1;
         count = static_cast<std::size_t>(std::min(wanted, room));

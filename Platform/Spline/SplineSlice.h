@@ -20,7 +20,8 @@ struct SplineRange {
 };
 
 // A piece of a spline walked over a range, placed by a matrix. The range wraps around a closed
-// spline; on an open one it stops at either end. A backward slice is the same geometry walked
+// spline, for one full loop at most (back to its start knot); on an open one it stops at either
+// end. A backward slice is the same geometry walked
 // the other way (each knot's tangents swap). A slice is always open.
 class SplineSlice {
 public:

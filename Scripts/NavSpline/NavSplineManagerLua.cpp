@@ -15,22 +15,34 @@ void BindNavSplineManager(lua::Environment& environment) {
                    const std::optional<std::vector<std::string>>& entrances) {
                     manager.AddStation(name, station, entrances);
                 })
+        .Doc("", {"name", "station", "entrances"})
         .Method("AddStation", [](M& manager, const std::string& name,
                                  NavSplineStation* station) { manager.AddStation(name, station); })
+        .Doc("", {"name", "station"})
         .Method("RemoveStation", &M::RemoveStation)
+        .Doc("", {"name"})
         .Method("GetStation", &M::GetStation)
+        .Doc("", {"name"})
         .Method("AddTransferStation", &M::AddTransferStation)
+        .Doc("", {"mapName", "stationName"})
         .Method("GetTransferStation", &M::GetTransferStation)
+        .Doc("", {"mapName"})
         .Method("GetExitByEntrance", &M::GetExitByEntrance)
+        .Doc("", {"entrance"})
         .Method("GetNearestEntranceByPos",
                 [](const M& manager, const std::string& name, const glm::vec3& refPos, Exit& exit) {
                     return manager.GetNearestEntranceByPos(name, refPos, exit.value);
                 })
+        .Doc("", {"name", "refPos"})
         .Method("GetNearestEntranceByStation",
                 [](const M& manager, const std::string& name, const std::string& refStationName, Exit& exit) {
                     return manager.GetNearestEntranceByStation(name, refStationName, exit.value);
                 })
+        .Doc("", {"name", "refStationName"})
         .Method("GetPointPosition", &M::GetPointPosition)
+        .Doc("", {"stationName", "pointName"})
         .Method("CreateAgent", &M::CreateAgent)
-        .Method("DestroyAgent", &M::DestroyAgent);
+        .Doc("", {"mapName", "trans", "animator"})
+        .Method("DestroyAgent", &M::DestroyAgent)
+        .Doc("", {"trans"});
 }

@@ -9,10 +9,14 @@ void BindNavSplineStation(lua::Environment& environment) {
     using S = NavSplineStation;
     lua::Class<S, engine::Component>(environment.State(), nav_spline_texts::kLuaStation)
         .Method("GetKnotIndexByName", &S::GetKnotIndexByName)
+        .Doc("", {"name"})
         .Method("GetPositionByKnotIndex", &S::GetPositionByKnotIndex)
+        .Doc("", {"knotIndex"})
         .Method("GetRandomIdleKnot", &S::GetRandomIdleKnot)
         .Method("FindPath", &S::FindPath)
+        .Doc("", {"startIndex", "endIndex"})
         .Method("ChangePath", &S::ChangePath)
+        .Doc("", {"endIndex", "oldPathInfo"})
         .Method("RefreshPaths", &S::RefreshPaths);
     lua::ComponentTypes::Allow<S>();
 }

@@ -94,6 +94,9 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field NavSplineManager NavSplineManager
+---@field NavSplinePathInfo NavSplinePathInfo
+---@field NavSplineStation NavSplineStation
 ---@field OperationStatus OperationStatus
 ---@field ParticleQuality ParticleQuality
 ---@field ParticleSystem ParticleSystem
@@ -125,6 +128,8 @@
 ---@field SkeletonData SkeletonData
 ---@field SoundManager SoundManager
 ---@field SoundPlayer SoundPlayer
+---@field SplineContainer SplineContainer
+---@field SplineKnotIndex SplineKnotIndex
 ---@field Sprite Sprite
 ---@field SpriteRenderer SpriteRenderer
 ---@field Stage Stage

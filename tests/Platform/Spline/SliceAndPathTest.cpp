@@ -48,6 +48,8 @@ TEST(SliceAndPathTest, RangesWrapOnClosedSplinesAndStopAtTheEndsOfOpenOnes) {
         {false, {5, 2}, {}},
         {true, {-1, 2}, {}},
         {false, {2, 0}, {}},
+        {true, {2, 2147483647}, {2, 3, 4, 0, 1, 2}},
+        {true, {2, -2147483647 - 1}, {2, 1, 0, 4, 3, 2}},
     };
     for (const Case& c : cases) {
         const SplineSlice slice(Line(5, c.closed), c.range, glm::mat4(1));

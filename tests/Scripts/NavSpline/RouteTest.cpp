@@ -101,6 +101,16 @@ TEST_F(RouteTest, BakingCutsTheKnotListIntoSlicesAlongTheSplines) {
     EXPECT_EQ(linked.LinearSpline->GetCurveLength(2), 0.0f);
 }
 
+TEST_F(RouteTest, AmongEqualEstimatesTheKnotQueuedLastIsExpandedFirst) {
+    // Around a square both ways to the far corner cost the same. Knot 0 reaches knot 1 before
+    // knot 3 (the closing curve comes last); knot 1 reaches knot 0 before knot 2.
+    StationDoc doc;
+    doc.Spline({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, true);
+    NavSplineStation* station = MakeStation(doc);
+    EXPECT_EQ(station->FindPath({0, 0}, {0, 2}).Knots, (Knots{{0, 0}, {0, 3}, {0, 2}}));
+    EXPECT_EQ(station->FindPath({0, 1}, {0, 3}).Knots, (Knots{{0, 1}, {0, 2}, {0, 3}}));
+}
+
 TEST_F(RouteTest, ChangingTheGoalContinuesFromWhereTheWalkerStands) {
     NavSplineStation* station = MakeStation(Road(5));
     NavSplinePathInfo old = station->FindPath({0, 0}, {0, 4});
