@@ -11,11 +11,14 @@ void BindNavSplinePath(lua::Environment& environment) {
     using P = NavSplinePath;
     lua::Class<P, engine::Component>(environment.State(), texts::kLuaPath)
         .Method("Init", &P::Init)
+        .Doc("", {"splineContainer", "animator", "speed", "switchRunSpeed"})
         .Method("StartNavigate", &P::StartNavigate)
         .Doc("Follows the triples (spline index, start knot, signed knot count) of pathInfo.", {"pathInfo"})
         .Method("SetPause", &P::SetPause)
+        .Doc("", {"isPause"})
         .Method("StopNavigate", &P::StopNavigate)
         .Method("ChangeAnimName", &P::ChangeAnimName)
+        .Doc("", {"animId", "name"})
         .Property("IsMoving", &P::IsMoving)
         .Property(
             "OnComplete", [](const P& path) { return ScriptCallOf(path.OnComplete); },

@@ -19,6 +19,7 @@ void BindNavSplineQueue(lua::Environment& environment) {
         .Method("Dequeue", &Q::Dequeue)
         .Method("SafeDequeue", &Q::SafeDequeue)
         .Method("SetPause", &Q::SetPause)
+        .Doc("", {"isPause"})
         .Method("Clear", &Q::Clear)
         .Method("IsEmpty", &Q::IsEmpty)
         .Method("RefreshPosition", &Q::RefreshPosition)
