@@ -5,6 +5,28 @@
 #include "Scripts/NavSpline/NavAgentTexts.h"
 #include "Scripts/NavSpline/NavSplinePath.h"
 
+#include <cstdint>
+#include <vector>
+
+// A path crosses from Lua as a sequence of integers.
+template <> struct lua::Value<std::vector<std::int32_t>> {
+    static int Score(lua_State* L, int idx) { return lua_istable(L, idx) ? 1 : -1; }
+    static std::vector<std::int32_t> Get(lua_State* L, int idx) {
+        if (!lua_istable(L, idx))
+            detail::ThrowArgument(L, idx, "integer[]");
+        std::vector<std::int32_t> numbers;
+        const auto count = static_cast<lua_Integer>(lua_rawlen(L, idx));
+        numbers.reserve(static_cast<size_t>(count));
+        for (lua_Integer i = 1; i <= count; ++i) {
+            lua_rawgeti(L, idx, i);
+            numbers.push_back(Value<std::int32_t>::Get(L, lua_gettop(L)));
+            lua_pop(L, 1);
+        }
+        return numbers;
+    }
+    static std::string Doc() { return "integer[]"; }
+};
+
 namespace texts = nav_agent_texts;
 
 void BindNavSplinePath(lua::Environment& environment) {

@@ -30,5 +30,6 @@ void BindSimDoor(lua::Environment& environment) {
         .Method("ForceOpenAllDoors", &M::ForceOpenAllDoors)
         .Doc("", {"isForceOpen"})
         .Method("GetGridIndex", [](const M& manager, const glm::vec3& pos, lua::Out<int>& x,
-                                   lua::Out<int>& z) { manager.GetGridIndex(pos, x.value, z.value); });
+                                   lua::Out<int>& z) { manager.GetGridIndex(pos, x.value, z.value); })
+        .Doc("The cell column and row of a position, without a range check.", {"pos"});
 }

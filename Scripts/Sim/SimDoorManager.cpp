@@ -23,10 +23,6 @@ int CellIndex(float coordinate, float originCoordinate) {
 
 } // namespace
 
-SimDoorManager::SimDoorManager() {
-    BuildGrid();
-}
-
 void SimDoorManager::Awake() {
     BuildGrid();
 }

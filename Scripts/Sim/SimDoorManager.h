@@ -36,8 +36,6 @@ public:
     static constexpr float kCellSize = 6.0f;
     static constexpr glm::vec3 kOrigin{-25.0f, 0.0f, -30.0f};
 
-    SimDoorManager();
-
     // A position outside the grid is ignored.
     void AddDoor(SimDoor* door, const glm::vec3& pos);
     void RemoveDoor(SimDoor* door, const glm::vec3& pos);

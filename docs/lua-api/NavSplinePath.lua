@@ -14,7 +14,7 @@ Native.NavSplinePath = NavSplinePath
 function NavSplinePath:Init(splineContainer, animator, speed, switchRunSpeed) end
 
 --- Follows the triples (spline index, start knot, signed knot count) of pathInfo.
----@param pathInfo any
+---@param pathInfo integer[]
 function NavSplinePath:StartNavigate(pathInfo) end
 
 ---@param isPause boolean

@@ -29,8 +29,9 @@ function SimDoorManager:SetIgnoreNoMoving(trans, ignoreNoMoving) end
 ---@param isForceOpen boolean
 function SimDoorManager:ForceOpenAllDoors(isForceOpen) end
 
----@param arg1 Vector3
+--- The cell column and row of a position, without a range check.
+---@param pos Vector3
 ---@return integer
 ---@return integer
-function SimDoorManager:GetGridIndex(arg1) end
+function SimDoorManager:GetGridIndex(pos) end
 

@@ -8,6 +8,7 @@
 #include "Scripts/GPUSkinning/GPUSkinningLua.h"
 #include "Scripts/NavSpline/NavAgentLua.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
+#include "Scripts/NavSpline/NavSplinePath.h"
 #include "Scripts/NavSpline/NavSplineQueue.h"
 #include "Scripts/Sim/SimDoor.h"
 #include "Scripts/Sim/SimLua.h"
@@ -82,6 +83,29 @@ TEST_F(NavAgentLuaTest, ScriptsWalkAFigureToAPointAndHearItArrive) {
     EXPECT_EQ(Manager().GetAgents().Count(), 0u);
     auto error = environment.DoString("return agent.IsMoving", "=test");
     ASSERT_TRUE(error) << "the destroyed agent's handle is dead";
+}
+
+TEST_F(NavAgentLuaTest, ScriptsMoveAFigureAlongAFixedPath) {
+    auto* roads = engine::SceneObject::Create("Roads");
+    *roads->AddComponent<spline::SplineContainer>()->AddSpline() =
+        spline::Spline({spline::BezierKnot{{0, 0, 0}}, spline::BezierKnot{{10, 0, 0}}}, false);
+    engine::Transform* figure = Figure();
+    SetGlobal("container", roads->GetComponent<spline::SplineContainer>());
+    SetGlobal("mover", figure->GetSceneObject().AddComponent<NavSplinePath>());
+    Run(R"(
+        mover:Init(container, nil, 10, 5)
+        mover.OnComplete = function() done = true end
+        mover:StartNavigate({0, 0, 2})
+        moving = mover.IsMoving
+        bad = not pcall(function() mover:StartNavigate({0, "x", 2}) end)
+    )");
+    for (int i = 0; i < 12; ++i)
+        Frame(0.1f);
+    lua::Table globals = environment.Global();
+    EXPECT_TRUE(globals.Get("moving").AsBool());
+    EXPECT_TRUE(globals.Get("done").AsBool());
+    EXPECT_TRUE(globals.Get("bad").AsBool()) << "a path of other values is refused";
+    EXPECT_NEAR(figure->GetPosition().x, 10.0f, 1e-3f);
 }
 
 TEST_F(NavAgentLuaTest, ScriptsQueueFiguresAndForceTheDoors) {
