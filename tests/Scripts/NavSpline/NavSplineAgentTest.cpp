@@ -89,6 +89,8 @@ TEST_F(AgentTest, AKeepDistanceAtLeastTheLastSectionNeverCompletes) {
     ASSERT_TRUE(agent.StartNavigate("road", std::string("P1")));
     agent.SetSpeed(5.0f);
     agent.SetKeepDist(10.0f);
+    agent.GetTransform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
+    const glm::vec3 facing = agent.GetTransform()->GetForward();
     bool completed = false;
     agent.OnComplete = [&] { completed = true; };
     for (int i = 0; i < 50; ++i)
@@ -96,6 +98,8 @@ TEST_F(AgentTest, AKeepDistanceAtLeastTheLastSectionNeverCompletes) {
     EXPECT_FALSE(completed);
     EXPECT_TRUE(agent.IsNavigating());
     EXPECT_FLOAT_EQ(At(agent).x, 0.0f) << "held at the section's start";
+    EXPECT_NEAR(glm::distance(agent.GetTransform()->GetForward(), facing), 0.0f, 1e-5f)
+        << "the tangent at a knot without tangents is zero: the figure keeps its rotation";
     EXPECT_EQ(agent.GetAnimator().GetCurrentKey(), AnimId::Idle);
 
     ASSERT_TRUE(agent.StartNavigate("road", std::string("P2")));
@@ -177,6 +181,19 @@ TEST_F(AgentTest, CrossingStationsWalksOutThroughTheHubAndIn) {
     EXPECT_FALSE(agent.IsNavigating());
     EXPECT_NEAR(At(agent).z, 20.0f, 1e-4f);
     EXPECT_NEAR(At(agent).x, 0.0f, 1e-4f);
+}
+
+TEST_F(AgentTest, TheNearestEntranceMarkerWalksToTheExitOfTheClosestEntrance) {
+    Line("A", 4, 0.0f, {"Gate@A", "Back@A"},
+         {{"Gate@A", {0, 3}}, {"Back@A", {0, 0}}, {"Gate", {0, 3}}, {"Back", {0, 0}}});
+    NavSplineAgent& agent = Agent();
+    for (auto [from, to] : {std::pair{"P2", 30.0f}, std::pair{"P1", 0.0f}}) {
+        agent.SetLocation("A", std::string(from));
+        ASSERT_TRUE(agent.StartNavigate("A", std::string(nav_agent_texts::kNearestEntrance))) << from;
+        agent.SetSpeed(100.0f);
+        agent.Update(1.0f);
+        EXPECT_NEAR(At(agent).x, to, 1e-4f) << from;
+    }
 }
 
 TEST_F(AgentTest, CrossingStationsWithoutAHubFailsAndKeepsThePlace) {
