@@ -17,8 +17,4 @@ glm::vec3 BezierCurve::EvaluateTangent(float t) const {
     return 3.0f * s * s * (P1 - P0) + 6.0f * s * t * (P2 - P1) + 3.0f * t * t * (P3 - P2);
 }
 
-glm::vec3 BezierCurve::EvaluateAcceleration(float t) const {
-    return 6.0f * (1.0f - t) * (P2 - 2.0f * P1 + P0) + 6.0f * t * (P3 - 2.0f * P2 + P1);
-}
-
 } // namespace spline

@@ -21,7 +21,6 @@ struct BezierCurve {
     glm::vec3 EvaluatePosition(float t) const;
     // The first derivative at t.
     glm::vec3 EvaluateTangent(float t) const;
-    glm::vec3 EvaluateAcceleration(float t) const;
 
     bool operator==(const BezierCurve&) const = default;
 };

@@ -8,7 +8,7 @@
 namespace spline {
 
 // Who frees baked memory: Temp for a caller's scratch work, Persistent for data that lives
-// until its holder disposes it.
+// until its holder disposes it. Here both come from the heap and are freed by their holder.
 enum class Allocator { Temp, Persistent };
 
 // A fixed-size block of baked data, owned by its holder and freed by Dispose (or on
@@ -16,19 +16,17 @@ enum class Allocator { Temp, Persistent };
 template <class T> class NativeArray {
 public:
     NativeArray() = default;
-    NativeArray(std::size_t size, Allocator allocator)
-        : items(size ? std::make_unique<T[]>(size) : nullptr), size(size), allocator(allocator) {}
+    NativeArray(std::size_t size, Allocator)
+        : items(size ? std::make_unique<T[]>(size) : nullptr), size(size) {}
     NativeArray(NativeArray&& other) noexcept { *this = std::move(other); }
     NativeArray& operator=(NativeArray&& other) noexcept {
         items = std::move(other.items);
         size = std::exchange(other.size, 0);
-        allocator = other.allocator;
         return *this;
     }
 
     std::size_t Length() const { return size; }
     bool IsCreated() const { return items != nullptr; }
-    Allocator GetAllocator() const { return allocator; }
     T& operator[](std::size_t index) { return items[index]; }
     const T& operator[](std::size_t index) const { return items[index]; }
     std::span<T> AsSpan() { return {items.get(), size}; }
@@ -44,7 +42,6 @@ public:
 private:
     std::unique_ptr<T[]> items;
     std::size_t size = 0;
-    Allocator allocator = Allocator::Persistent;
 };
 
 } // namespace spline

@@ -5,9 +5,10 @@
 namespace spline {
 
 NativeSpline::NativeSpline(std::span<const BezierKnot> source, std::span<const int> emptyCurves, bool closed,
-                           const glm::mat4& transform, Allocator allocator)
+                           const glm::mat4& transform, Allocator allocator, std::size_t tableEntries)
     : knots(source.size(), allocator), curves(source.size(), allocator),
-      lengthTable(source.size() * kCurveTableEntries, allocator), closed(closed) {
+      lengthTable(source.size() * std::max<std::size_t>(tableEntries, 2), allocator),
+      entries(std::max<std::size_t>(tableEntries, 2)), closed(closed) {
     const std::size_t n = source.size();
     if (n == 0)
         return;
@@ -15,7 +16,7 @@ NativeSpline::NativeSpline(std::span<const BezierKnot> source, std::span<const i
     for (std::size_t i = 0; i < n; ++i) {
         const BezierKnot next = source[i + 1 < n ? i + 1 : 0].Transform(transform);
         knots[i] = current;
-        auto table = lengthTable.AsSpan().subspan(i * kCurveTableEntries, kCurveTableEntries);
+        auto table = lengthTable.AsSpan().subspan(i * entries, entries);
         float curveLength = 0.0f;
         if (std::binary_search(emptyCurves.begin(), emptyCurves.end(), static_cast<int>(i))) {
             curves[i] = BezierCurve::Empty(current.Position);
@@ -30,14 +31,16 @@ NativeSpline::NativeSpline(std::span<const BezierKnot> source, std::span<const i
     }
 }
 
-NativeSpline::NativeSpline(const Spline& spline, const glm::mat4& transform, Allocator allocator)
-    : NativeSpline(spline.Knots(), {}, spline.Closed(), transform, allocator) {}
+NativeSpline::NativeSpline(const Spline& spline, const glm::mat4& transform, Allocator allocator,
+                           std::size_t tableEntries)
+    : NativeSpline(spline.Knots(), {}, spline.Closed(), transform, allocator, tableEntries) {}
 
-NativeSpline::NativeSpline(const SplinePath& path, const glm::mat4& transform, Allocator allocator)
-    : NativeSpline(path.GetKnots(), path.EmptyCurves(), false, transform, allocator) {}
+NativeSpline::NativeSpline(const SplinePath& path, const glm::mat4& transform, Allocator allocator,
+                           std::size_t tableEntries)
+    : NativeSpline(path.GetKnots(), path.EmptyCurves(), false, transform, allocator, tableEntries) {}
 
 std::span<const DistanceToInterpolation> NativeSpline::TableOf(std::size_t index) const {
-    return lengthTable.AsSpan().subspan(index * kCurveTableEntries, kCurveTableEntries);
+    return lengthTable.AsSpan().subspan(index * entries, entries);
 }
 
 float NativeSpline::GetCurveLength(std::size_t index) const {
@@ -90,10 +93,6 @@ float NativeSpline::CurveToSplineT(std::size_t index, float curveT) const {
 
 float NativeSpline::DistanceToSplineT(float distance) const {
     return length > 0.0f ? std::clamp(distance / length, 0.0f, 1.0f) : 0.0f;
-}
-
-float NativeSpline::SplineTToDistance(float t) const {
-    return std::clamp(t, 0.0f, 1.0f) * length;
 }
 
 glm::vec3 NativeSpline::EvaluatePosition(float t) const {

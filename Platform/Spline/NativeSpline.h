@@ -19,21 +19,25 @@ namespace spline {
 // and the normalised parameter convert without allocating. The holder disposes it.
 class NativeSpline {
 public:
-    // Entries of each curve's length table.
+    // Entries of each curve's length table by default; 2 measures each curve by its chord.
     static constexpr std::size_t kCurveTableEntries = 30;
 
     NativeSpline() = default;
-    // Knots already in the wanted space; curves listed in emptyCurves (ascending) are empty.
+    // Knots (placed by transform); curves listed in emptyCurves (ascending) are empty.
     NativeSpline(std::span<const BezierKnot> knots, std::span<const int> emptyCurves, bool closed,
-                 const glm::mat4& transform, Allocator allocator);
-    NativeSpline(const Spline& spline, const glm::mat4& transform, Allocator allocator);
-    NativeSpline(const SplinePath& path, const glm::mat4& transform, Allocator allocator);
+                 const glm::mat4& transform, Allocator allocator,
+                 std::size_t tableEntries = kCurveTableEntries);
+    NativeSpline(const Spline& spline, const glm::mat4& transform, Allocator allocator,
+                 std::size_t tableEntries = kCurveTableEntries);
+    NativeSpline(const SplinePath& path, const glm::mat4& transform, Allocator allocator,
+                 std::size_t tableEntries = kCurveTableEntries);
 
     std::size_t Count() const { return knots.Length(); }
     bool Closed() const { return closed; }
     bool IsCreated() const { return knots.IsCreated(); }
     const BezierKnot& operator[](std::size_t index) const { return knots[index]; }
     const NativeArray<BezierKnot>& Knots() const { return knots; }
+    const NativeArray<BezierCurve>& Curves() const { return curves; }
     const BezierCurve& GetCurve(std::size_t index) const { return curves[index]; }
     float GetCurveLength(std::size_t index) const;
     float GetLength() const { return length; }
@@ -47,7 +51,6 @@ public:
     // Normalised parameter of curve index at curve parameter curveT.
     float CurveToSplineT(std::size_t index, float curveT) const;
     float DistanceToSplineT(float distance) const;
-    float SplineTToDistance(float t) const;
 
     glm::vec3 EvaluatePosition(float t) const;
     glm::vec3 EvaluateTangent(float t) const;
@@ -60,6 +63,7 @@ private:
     NativeArray<BezierKnot> knots;
     NativeArray<BezierCurve> curves;
     NativeArray<DistanceToInterpolation> lengthTable;
+    std::size_t entries = kCurveTableEntries;
     bool closed = false;
     float length = 0.0f;
 };

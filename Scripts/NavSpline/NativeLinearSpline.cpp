@@ -1,10 +1,11 @@
 #include "Scripts/NavSpline/NativeLinearSpline.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 namespace {
+
+// Two entries per curve: (0, 0) and (chord, 1).
+constexpr std::size_t kChordTableEntries = 2;
 
 glm::vec3 UpOf(const spline::BezierKnot& knot) {
     return knot.Rotation * glm::vec3(0.0f, 1.0f, 0.0f);
@@ -12,47 +13,26 @@ glm::vec3 UpOf(const spline::BezierKnot& knot) {
 
 } // namespace
 
-NativeLinearSpline::NativeLinearSpline(std::span<const spline::BezierKnot> source,
+NativeLinearSpline::NativeLinearSpline(std::span<const spline::BezierKnot> knots,
                                        std::span<const int> emptyCurves, bool closed,
                                        const glm::mat4& transform, bool cacheUpVectors,
                                        spline::Allocator allocator)
-    : Knots(source.size(), allocator), curves(source.size(), allocator),
-      curveLengthTable(2 * source.size(), allocator),
-      upVectorTable(cacheUpVectors ? 2 * source.size() : 0, allocator), closed(closed) {
-    const std::size_t n = source.size();
-    if (n == 0)
-        return;
-    spline::BezierKnot current = source[0].Transform(transform);
-    for (std::size_t i = 0; i < n; ++i) {
-        const spline::BezierKnot next = source[i + 1 < n ? i + 1 : 0].Transform(transform);
-        Knots[i] = current;
-        float curveLength = 0.0f;
-        if (std::binary_search(emptyCurves.begin(), emptyCurves.end(), static_cast<int>(i))) {
-            curves[i] = spline::BezierCurve::Empty(current.Position);
-            curveLengthTable[2 * i] = {};
-            curveLengthTable[2 * i + 1] = {};
-        } else {
-            curves[i] = spline::BezierCurve::FromKnots(current, next);
-            curveLength = spline::CurveUtility::CalculateCurveLengths(
-                curves[i], curveLengthTable.AsSpan().subspan(2 * i, 2));
-        }
-        if (cacheUpVectors) {
-            upVectorTable[2 * i] = UpOf(current);
-            upVectorTable[2 * i + 1] = UpOf(next);
-        }
-        if (i + 1 < n || closed)
-            length += curveLength;
-        current = next;
+    : chords(knots, emptyCurves, closed, transform, allocator, kChordTableEntries),
+      upVectorTable(cacheUpVectors ? 2 * knots.size() : 0, allocator) {
+    const std::size_t n = Count();
+    for (std::size_t i = 0; cacheUpVectors && i < n; ++i) {
+        upVectorTable[2 * i] = UpOf(chords[i]);
+        upVectorTable[2 * i + 1] = UpOf(chords[i + 1 < n ? i + 1 : 0]);
     }
 }
 
 NativeLinearSpline::NativeLinearSpline(const spline::Spline& source, const glm::mat4& transform,
                                        spline::Allocator allocator)
-    : NativeLinearSpline(source.Knots(), {}, source.Closed(), transform, false, allocator) {}
+    : chords(source, transform, allocator, kChordTableEntries) {}
 
 NativeLinearSpline::NativeLinearSpline(const spline::SplinePath& source, const glm::mat4& transform,
                                        spline::Allocator allocator)
-    : NativeLinearSpline(source.GetKnots(), source.EmptyCurves(), false, transform, false, allocator) {}
+    : chords(source, transform, allocator, kChordTableEntries) {}
 
 NativeLinearSpline::NativeLinearSpline(const spline::Spline& source, spline::Allocator allocator)
     : NativeLinearSpline(source, glm::mat4(1.0f), allocator) {}
@@ -60,66 +40,26 @@ NativeLinearSpline::NativeLinearSpline(const spline::Spline& source, spline::All
 NativeLinearSpline::NativeLinearSpline(const spline::SplinePath& source, spline::Allocator allocator)
     : NativeLinearSpline(source, glm::mat4(1.0f), allocator) {}
 
-float NativeLinearSpline::GetCurveLength(std::size_t index) const {
-    return curveLengthTable[2 * index + 1].Distance;
-}
-
 float NativeLinearSpline::GetCurveInterpolation(int curveIndex, float curveDistance) const {
     // The table holds two entries per curve, so a curve index counts up to Count().
-    if (curveIndex < 0 || curveDistance <= 0.0f || static_cast<std::size_t>(curveIndex) >= Count())
+    if (curveIndex < 0)
         return 0.0f;
-    const std::size_t index = static_cast<std::size_t>(curveIndex);
-    if (curveDistance >= GetCurveLength(index))
-        return 1.0f;
-    return spline::CurveUtility::GetDistanceToInterpolation(curveLengthTable.AsSpan().subspan(2 * index, 2),
-                                                            curveDistance);
-}
-
-std::size_t NativeLinearSpline::MeasuredCurves() const {
-    const std::size_t n = Count();
-    return closed || n == 0 ? n : n - 1;
-}
-
-std::size_t NativeLinearSpline::SplineToCurveT(float t, float& curveT) const {
-    const std::size_t count = MeasuredCurves();
-    curveT = 0.0f;
-    if (count == 0)
-        return 0;
-    if (t >= 1.0f) {
-        curveT = 1.0f;
-        return count - 1;
-    }
-    if (length <= 0.0f)
-        return 0;
-    float remaining = std::max(t, 0.0f) * length;
-    for (std::size_t i = 0; i < count; ++i) {
-        const float curveLength = GetCurveLength(i);
-        if (remaining < curveLength) {
-            curveT = GetCurveInterpolation(static_cast<int>(i), remaining);
-            return i;
-        }
-        remaining -= curveLength;
-    }
-    curveT = 1.0f;
-    return count - 1;
+    return chords.GetCurveInterpolation(static_cast<std::size_t>(curveIndex), curveDistance);
 }
 
 glm::vec3 NativeLinearSpline::GetCurveUpVector(std::size_t index, float t) const {
-    if (index >= Count())
+    const std::size_t n = Count();
+    if (index >= n)
         return glm::vec3(0.0f, 1.0f, 0.0f);
-    const bool cached = upVectorTable.Length() == 2 * Count();
-    const glm::vec3 from = cached ? upVectorTable[2 * index] : UpOf(Knots[index]);
-    const glm::vec3 to =
-        cached ? upVectorTable[2 * index + 1] : UpOf(Knots[index + 1 < Count() ? index + 1 : 0]);
+    const bool cached = upVectorTable.Length() == 2 * n;
+    const glm::vec3 from = cached ? upVectorTable[2 * index] : UpOf(chords[index]);
+    const glm::vec3 to = cached ? upVectorTable[2 * index + 1] : UpOf(chords[index + 1 < n ? index + 1 : 0]);
     const glm::vec3 up = from + (to - from) * std::clamp(t, 0.0f, 1.0f);
     const float size = glm::length(up);
     return size > 0.0f ? up / size : from;
 }
 
 void NativeLinearSpline::Dispose() {
-    Knots.Dispose();
-    curves.Dispose();
-    curveLengthTable.Dispose();
+    chords.Dispose();
     upVectorTable.Dispose();
-    length = 0.0f;
 }

@@ -2,15 +2,14 @@
 
 #include "Platform/Spline/BezierCurve.h"
 #include "Platform/Spline/BezierKnot.h"
-#include "Platform/Spline/CurveUtility.h"
 #include "Platform/Spline/NativeArray.h"
+#include "Platform/Spline/NativeSpline.h"
 #include "Platform/Spline/Spline.h"
 #include "Platform/Spline/SplinePath.h"
 
 #include <glm/glm.hpp>
 
 #include <cstddef>
-#include <optional>
 #include <span>
 
 // A read-only spline in native memory whose curves are measured by their chords, so distance
@@ -29,38 +28,30 @@ public:
     NativeLinearSpline(const spline::Spline& source, spline::Allocator allocator);
     NativeLinearSpline(const spline::SplinePath& source, spline::Allocator allocator);
 
-    NativeLinearSpline(NativeLinearSpline&&) noexcept = default;
-    NativeLinearSpline& operator=(NativeLinearSpline&&) noexcept = default;
+    std::size_t Count() const { return chords.Count(); }
+    bool Closed() const { return chords.Closed(); }
+    const spline::BezierKnot& operator[](std::size_t index) const { return chords[index]; }
+    const spline::NativeArray<spline::BezierKnot>& Knots() const { return chords.Knots(); }
+    const spline::NativeArray<spline::BezierCurve>& Curves() const { return chords.Curves(); }
+    const spline::BezierCurve& GetCurve(std::size_t index) const { return chords.GetCurve(index); }
+    float GetCurveLength(std::size_t index) const { return chords.GetCurveLength(index); }
+    float GetLength() const { return chords.GetLength(); }
 
-    std::size_t Count() const { return Knots.Length(); }
-    bool Closed() const { return closed; }
-    const spline::BezierKnot& operator[](std::size_t index) const { return Knots[index]; }
-    const spline::NativeArray<spline::BezierCurve>& Curves() const { return curves; }
-    const spline::BezierCurve& GetCurve(std::size_t index) const { return curves[index]; }
-    float GetCurveLength(std::size_t index) const;
-    float GetLength() const { return length; }
-
-    // The curve parameter at curveDistance along curve curveIndex (linear in the distance).
+    // The curve parameter at curveDistance along curve curveIndex (linear in the distance); 0 for
+    // an index outside the curves.
     float GetCurveInterpolation(int curveIndex, float curveDistance) const;
     // The curve that normalised parameter t falls on, by curve lengths, and the parameter on it.
     // t at or beyond 1 gives the last measured curve at 1.
-    std::size_t SplineToCurveT(float t, float& curveT) const;
+    std::size_t SplineToCurveT(float t, float& curveT) const { return chords.SplineToCurveT(t, curveT); }
     // The up vector at curve index + t from the knots' rotations.
     glm::vec3 GetCurveUpVector(std::size_t index, float t) const;
 
     void Dispose();
 
-    const spline::BezierKnot* begin() const { return Knots.begin(); }
-    const spline::BezierKnot* end() const { return Knots.end(); }
-
-    spline::NativeArray<spline::BezierKnot> Knots;
+    const spline::BezierKnot* begin() const { return Knots().begin(); }
+    const spline::BezierKnot* end() const { return Knots().end(); }
 
 private:
-    std::size_t MeasuredCurves() const;
-
-    spline::NativeArray<spline::BezierCurve> curves;
-    spline::NativeArray<spline::DistanceToInterpolation> curveLengthTable;
+    spline::NativeSpline chords;
     spline::NativeArray<glm::vec3> upVectorTable;
-    bool closed = false;
-    float length = 0.0f;
 };

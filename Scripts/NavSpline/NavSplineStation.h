@@ -44,7 +44,6 @@ public:
     void RefreshPaths();
 
     spline::SplineContainer* GetContainer() const { return container.Get(); }
-    const NavSplineAStar& GetAStar() const { return aStar; }
     const std::vector<NavSplinePathInfo>& GetChangedPaths() const { return changedPaths; }
 
     std::vector<SpecialNode> SpecialNodes;

@@ -65,8 +65,8 @@ TEST_F(RouteTest, TheFirstSearchCachesTheReverseRouteExactlyReversed) {
     EXPECT_EQ(back.Knots, reversed);
     EXPECT_EQ(station->FindPath({1, 1}, {0, 3}).LinearSpline, back.LinearSpline) << "served from the cache";
     EXPECT_EQ(station->FindPath({0, 3}, {1, 1}).LinearSpline, there.LinearSpline);
-    ExpectAt(back.LinearSpline->Knots[0].Position, {1, 0, 3});
-    ExpectAt(back.LinearSpline->Knots[4].Position, {3, 0, 0});
+    ExpectAt(back.LinearSpline->Knots()[0].Position, {1, 0, 3});
+    ExpectAt(back.LinearSpline->Knots()[4].Position, {3, 0, 0});
 }
 
 TEST_F(RouteTest, BakingCutsTheKnotListIntoSlicesAlongTheSplines) {
@@ -172,8 +172,8 @@ TEST_F(RouteTest, RefreshingFollowsTheMovedStationAndKeepsWalkedRoutesWhole) {
     station->GetTransform().SetPosition({0, 0, 10});
     station->RefreshPaths();
     const NavSplinePathInfo fresh = station->FindPath({0, 0}, {0, 2});
-    ExpectAt(fresh.LinearSpline->Knots[2].Position, {2, 0, 10});
-    ExpectAt(station->FindPath({0, 2}, {0, 0}).LinearSpline->Knots[2].Position, {0, 0, 10});
+    ExpectAt(fresh.LinearSpline->Knots()[2].Position, {2, 0, 10});
+    ExpectAt(station->FindPath({0, 2}, {0, 0}).LinearSpline->Knots()[2].Position, {0, 0, 10});
     EXPECT_EQ(fresh.Knots, walking.Knots);
     ExpectAt(PoseOf(walking), {1, 0, 0});
 
