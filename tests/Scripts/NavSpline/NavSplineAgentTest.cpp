@@ -82,6 +82,34 @@ TEST_F(AgentTest, TheUpdateTypeSetsTheSpeedAndTheWalkOrRunChoice) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "total time"));
 }
 
+TEST_F(AgentTest, APauseShowsIdleAndTheWalkGoesOnWithTheNextStepAfterIt) {
+    Line("road", 3);
+    NavSplineAgent& agent = Agent();
+    agent.SetLocation("road", std::string("P0"));
+    ASSERT_TRUE(agent.StartNavigate("road", std::string("P2")));
+    agent.SetSpeed(2.0f);
+    agent.Update(1.0f);
+    ASSERT_TRUE(agent.IsMoving());
+    agent.SetPause(true);
+    EXPECT_FALSE(agent.IsMoving());
+    agent.Update(1.0f);
+    EXPECT_NEAR(At(agent).x, 2.0f, 1e-4f);
+    agent.SetPause(false);
+    EXPECT_FALSE(agent.IsMoving()) << "idle until the next step";
+    agent.Update(1.0f);
+    EXPECT_NEAR(At(agent).x, 4.0f, 1e-4f);
+    EXPECT_TRUE(agent.IsMoving());
+    agent.StopNavigate();
+    EXPECT_FALSE(agent.IsMoving());
+    agent.Update(1.0f);
+    EXPECT_NEAR(At(agent).x, 4.0f, 1e-4f) << "stopped where it was";
+    EXPECT_FALSE(agent.StartNavigate("road", std::string("P2")))
+        << "the stopped route's last knot is the start";
+    ASSERT_TRUE(agent.StartNavigate("road", std::string("P0")));
+    agent.Update(1.0f);
+    EXPECT_NEAR(At(agent).x, 18.0f, 1e-4f) << "a stopped figure plans from its route's last knot";
+}
+
 TEST_F(AgentTest, AKeepDistanceAtLeastTheLastSectionNeverCompletes) {
     Line("road", 3);
     NavSplineAgent& agent = Agent();
