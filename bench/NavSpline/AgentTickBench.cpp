@@ -84,8 +84,7 @@ void BM_GlmInterpolation(benchmark::State& state) {
             const float u = along - static_cast<float>(c);
             const glm::vec3 position = glm::mix(points[c], points[c + 1], u);
             walker.figure->SetPosition(position);
-            walker.figure->SetRotation(
-                glm::quatLookAtLH(glm::normalize(points[c + 1] - points[c]), {0, 1, 0}));
+            walker.figure->LookAt(position + (points[c + 1] - points[c]));
         }
         benchmark::ClobberMemory();
     }
