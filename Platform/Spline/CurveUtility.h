@@ -17,6 +17,9 @@ struct DistanceToInterpolation {
 
 namespace CurveUtility {
 
+// Entries of a curve's length table when a caller names no other count.
+inline constexpr std::size_t kDefaultTableEntries = 30;
+
 // Fills table with N entries at evenly spaced parameters 0 ... 1 (N >= 2) and returns the
 // curve's length measured over them; N = 2 gives the chord.
 float CalculateCurveLengths(const BezierCurve& curve, std::span<DistanceToInterpolation> table);

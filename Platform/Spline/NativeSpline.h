@@ -20,7 +20,7 @@ namespace spline {
 class NativeSpline {
 public:
     // Entries of each curve's length table by default; 2 measures each curve by its chord.
-    static constexpr std::size_t kCurveTableEntries = 30;
+    static constexpr std::size_t kCurveTableEntries = CurveUtility::kDefaultTableEntries;
 
     NativeSpline() = default;
     // Knots (placed by transform); curves listed in emptyCurves (ascending) are empty.

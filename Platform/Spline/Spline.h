@@ -2,6 +2,7 @@
 
 #include "Platform/Spline/BezierCurve.h"
 #include "Platform/Spline/BezierKnot.h"
+#include "Platform/Spline/CurveUtility.h"
 
 #include <cstddef>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     // Curve index (the knot to its next); index must be below Count().
     BezierCurve GetCurve(std::size_t index) const;
     // The curve's length measured over an N-entry table.
-    float GetCurveLength(std::size_t index, std::size_t entries) const;
+    float GetCurveLength(std::size_t index, std::size_t entries = CurveUtility::kDefaultTableEntries) const;
 
 private:
     std::vector<BezierKnot> knots;

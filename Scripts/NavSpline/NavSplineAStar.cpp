@@ -1,13 +1,8 @@
 #include "Scripts/NavSpline/NavSplineAStar.h"
 
-#include "Platform/Spline/CurveUtility.h"
-
 #include <algorithm>
 
 namespace {
-
-// Curves are measured the way baked routes measure them: by their chords.
-constexpr std::size_t kCurveLengthEntries = 2;
 
 // Heap order: lowest F on top, and among equal F the entry queued last.
 template <class Entry> bool Below(const Entry& a, const Entry& b) {
@@ -36,7 +31,7 @@ void NavSplineAStar::InitNodes(const spline::SplineContainer& container) {
             const int next = source.NextIndex(k);
             if (next >= 0) {
                 const std::uint32_t other = splineStart[s] + static_cast<std::uint32_t>(next);
-                const float distance = source.GetCurveLength(k, kCurveLengthEntries);
+                const float distance = source.GetCurveLength(k);
                 nodes[self].ConnectedNodes.push_back({other, distance});
                 nodes[other].ConnectedNodes.push_back({self, distance});
             }

@@ -10,7 +10,8 @@
 #include <vector>
 
 // A* routes over the knots of one spline container: neighbouring knots along a spline are
-// joined both ways by the curve between them, linked knots by edges of length 0.
+// joined both ways by the curve between them (at its length along the curve), linked knots by
+// edges of length 0.
 //
 // Expansion order: the open set yields the lowest F, and among equal F the node queued last
 // (a node whose cost improves is queued anew). The search ends as soon as the goal is first

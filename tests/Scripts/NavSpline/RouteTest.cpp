@@ -101,6 +101,26 @@ TEST_F(RouteTest, BakingCutsTheKnotListIntoSlicesAlongTheSplines) {
     EXPECT_EQ(linked.LinearSpline->GetCurveLength(2), 0.0f);
 }
 
+TEST_F(RouteTest, TheGraphWeighsCurvesByTheirLengthAlongTheCurveAndLinksByNothing) {
+    engine::SceneObject* object = engine::SceneObject::Create("Bend");
+    auto* container = object->AddComponent<spline::SplineContainer>();
+    auto bend = container->AddSpline();
+    bend->Add({glm::vec3(0, 0, 0), glm::vec3(0), glm::vec3(0, 0, 3), glm::quat(1, 0, 0, 0)});
+    bend->Add({glm::vec3(4, 0, 0), glm::vec3(0, 0, 3), glm::vec3(0), glm::quat(1, 0, 0, 0)});
+    container->AddSpline()->Add({glm::vec3(4, 0, 0), glm::vec3(0), glm::vec3(0), glm::quat(1, 0, 0, 0)});
+    container->LinkKnots({0, 1}, {1, 0});
+    NavSplineAStar aStar;
+    aStar.InitNodes(*container);
+    const auto& first = aStar.Nodes()[0].ConnectedNodes;
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_FLOAT_EQ(first[0].Distance, bend->GetCurveLength(0));
+    EXPECT_GT(first[0].Distance, 5.0f) << "longer than the chord of 4";
+    const auto& linked = aStar.Nodes()[1].ConnectedNodes;
+    ASSERT_EQ(linked.size(), 2u);
+    EXPECT_EQ(linked[1].Node, 2u);
+    EXPECT_EQ(linked[1].Distance, 0.0f);
+}
+
 TEST_F(RouteTest, AmongEqualEstimatesTheKnotQueuedLastIsExpandedFirst) {
     // Around a square both ways to the far corner cost the same. Knot 0 reaches knot 1 before
     // knot 3 (the closing curve comes last); knot 1 reaches knot 0 before knot 2.
