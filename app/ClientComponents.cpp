@@ -27,8 +27,10 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/NavSpline/NavAgentComponents.h"
 #include "Scripts/NavSpline/NavSplineComponents.h"
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
+#include "Scripts/Sim/SimComponents.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
@@ -69,6 +71,8 @@ void RegisterClientComponents() {
     RegisterNavSplineComponents();
     RegisterWorldMapComponentTypes();
     RegisterBattleComponentTypes();
+    RegisterNavAgentComponents();
+    RegisterSimComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -41,8 +41,10 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavAgentLua.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
+#include "Scripts/Sim/SimLua.h"
 #include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
@@ -126,6 +128,10 @@ void RegisterClientBindings() {
              BindNavSplinePathInfo,
              BindNavSplineStation,
              BindNavSplineManager,
+             BindNavSplineAgent,
+             BindNavSplineQueue,
+             BindNavSplinePath,
+             BindSimDoor,
          }) {
         LuaManager::AddBinder(binder);
     }

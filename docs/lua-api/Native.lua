@@ -20,6 +20,7 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field AnimEventListener AnimEventListener
+---@field AnimId AnimId
 ---@field AnimationCurve AnimationCurve
 ---@field AnimationState AnimationState
 ---@field Animator Animator
@@ -107,8 +108,11 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field NavSplineAgent NavSplineAgent
 ---@field NavSplineManager NavSplineManager
+---@field NavSplinePath NavSplinePath
 ---@field NavSplinePathInfo NavSplinePathInfo
+---@field NavSplineQueue NavSplineQueue
 ---@field NavSplineStation NavSplineStation
 ---@field ObjectTemplate ObjectTemplate
 ---@field OperationStatus OperationStatus
@@ -141,6 +145,8 @@
 ---@field SceneUIUpdater SceneUIUpdater
 ---@field ServerURL ServerURL
 ---@field Shader Shader
+---@field SimDoor SimDoor
+---@field SimDoorManager SimDoorManager
 ---@field SkeletonAnimation SkeletonAnimation
 ---@field SkeletonAnimationExtension SkeletonAnimationExtension
 ---@field SkeletonData SkeletonData
@@ -176,6 +182,7 @@
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
+---@field UpdateType UpdateType
 ---@field Vector2 Vector2
 ---@field Vector2Extension Vector2Extension
 ---@field Vector3 Vector3
