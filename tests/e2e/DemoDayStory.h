@@ -9,3 +9,4 @@
 std::vector<std::string> WorldMapStory(const std::filesystem::path& sources);
 std::vector<std::string> TerritoryStory();
 std::vector<std::string> FigureStory(const std::filesystem::path& sources);
+std::vector<std::string> TownStory(const std::filesystem::path& sources);

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The day in version 2: the treasury, then the world map, the territories and the figure, then the end of
-// the run.
+// The day in version 2: the treasury, then the world map, the territories, the figure and the town, then the
+// end of the run.
 std::vector<std::string> DayStory() {
     std::vector<std::string> story = {
         "message MN_GOLD_EARNED: 120 gold from the castle",
@@ -25,8 +25,9 @@ std::vector<std::string> DayStory() {
         "playing the sound Click",
         "the sound Click finished; the treasury closes with 405 gold",
     };
+    const fs::path sources = DemoContent::Sources();
     for (const auto& part :
-         {WorldMapStory(DemoContent::Sources()), TerritoryStory(), FigureStory(DemoContent::Sources())})
+         {WorldMapStory(sources), TerritoryStory(), FigureStory(sources), TownStory(sources)})
         story.insert(story.end(), part.begin(), part.end());
     story.insert(story.end(), {"the day is over", "gameclient: the game ended after"});
     return story;
@@ -123,11 +124,12 @@ TEST_F(DemoStoryTest, EmbeddedCdnUpdatesRestartsAndPlaysThenASecondRunIsUpToDate
     EXPECT_TRUE(first.Contains("gameclient: download " + archive + " / " + archive + " ended"))
         << first.output;
     // The cache holds the merged script bundle, the replaced bundle, the new raw file and the new bundles
-    // (the map, its two tables, the baked animation, the camera's and the territory overlay's five
-    // templates, the overlay's shaders and two materials), beside the new manifest.
+    // (the map, its two tables, the baked animation, the templates of the camera, the territory overlay, the
+    // town and its townsfolk, the overlay's shaders and two materials, the townsfolk's animator), beside the
+    // new manifest.
     const fs::path sandbox = client.DataFolder() / "Sandbox" / "DefaultPackage";
     const std::vector<fs::path> entries = ExpectedCacheEntries(content, sandbox);
-    EXPECT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries.size(), 36u);
     for (const fs::path& entry : entries)
         EXPECT_TRUE(fs::is_regular_file(entry)) << entry;
     EXPECT_TRUE(fs::is_regular_file(sandbox / "ManifestFiles" / "PackageManifest_DefaultPackage.json"));

@@ -1,4 +1,5 @@
 -- A GPU-skinned figure: its baked animation is loaded from the content, it waves once and then walks.
+-- It stays in the scene for the steps after this one (Figures.First).
 local Content = require("Common.Content")
 local Log = require("Common.Log")
 
@@ -8,23 +9,28 @@ local walkerLocation = "Walker"
 local waveClip = "wave"
 local walkClip = "walk"
 
--- Makes a GPU-skinned figure object at a point; returns it and its player.
+local first
+
+-- Makes a GPU-skinned figure object at a point; returns it and its skinning component.
 function Figures.Make(name, anim, x, z)
     local object = Native.SceneObject.Create(name)
     object.transform:SetPosition(x, 0, z)
     local component = object:AddComponent(Native.typeof(Native.GPUSkinningPlayerComponent))
     component:Init(anim)
-    return object, component.Player
+    return object, component
 end
 
--- Loads the walker's baked animation and hands it to `use`, or fails.
-function Figures.LoadWalker(use, fail)
-    Content.Load(walkerLocation, use, fail)
+-- The first figure's object and skinning component, once it has been spawned.
+function Figures.First()
+    return first
 end
 
 function Figures.Run(done, fail)
-    Figures.LoadWalker(function(anim)
-        local _, player = Figures.Make("Figure 1", anim, 13, 9)
+    Content.Load(walkerLocation, function(anim, handle)
+        local object, component = Figures.Make("figure 1", anim, 13, 9)
+        handle:Release()
+        first = {object = object, component = component}
+        local player = component.Player
         player.onAnimEnd = function(name)
             if name ~= waveClip then
                 return
@@ -34,6 +40,7 @@ function Figures.Run(done, fail)
             player:Play(walkClip)
             Log.Info(string.format("figure 1 walks: clip %s loops over %d frames", player.PlayingClipName,
                 player.TotalFrame))
+            player.onAnimEnd = nil
             done()
         end
         player:Play(waveClip)

@@ -1,6 +1,7 @@
 -- The game's entry scripts, version 2: bring the content up to date, then play a short day: messages on
 -- the message bus and a sound through the sound manager in town, then the world map under the scene
--- camera with the territories of two guilds, a GPU-skinned figure, and the end of the run.
+-- camera with the territories of two guilds, a GPU-skinned figure, three figures walking through the town,
+-- and the end of the run.
 local Economy = require("Game.Economy")
 local Figures = require("Game.Figures")
 local Log = require("Common.Log")
@@ -8,6 +9,7 @@ local MapTour = require("Game.MapTour")
 local Run = require("Common.Run")
 local Story = require("Game.Story")
 local Territories = require("Game.Territories")
+local Town = require("Game.Town")
 local Updater = require("Game.Updater")
 local Balance = require("Config.Balance")
 
@@ -34,7 +36,7 @@ function GameMain.Play()
     param.isSync = true
     param.onMusicComplete = function()
         Log.Info("the sound " .. clickSound .. " finished; the treasury closes with " .. Economy.Gold() .. " gold")
-        Story.Play({MapTour.Run, Territories.Run, Figures.Run}, "the day is over")
+        Story.Play({MapTour.Run, Territories.Run, Figures.Run, Town.Run}, "the day is over")
     end
     local instance = Native.SoundManager.Instance():PlaySound(param)
     if instance <= 0 then
