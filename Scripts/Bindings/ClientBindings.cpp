@@ -31,6 +31,7 @@
 #include "Scripts/Framework/Message/MessageLua.h"
 #include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/Sound/SoundLua.h"
+#include "Scripts/Framework/UIAssetManager/UIAssetManagerLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
 #include "Scripts/GPUSkinning/GPUSkinningLua.h"
@@ -96,6 +97,7 @@ void RegisterClientBindings() {
              BindAnalyticsSDK,
              BindTranslateFunc,
              BindFontManager,
+             BindUIAssetManagerEntity,
              BindUIWebController,
              BindSoundManager,
              BindPlaySoundParam,

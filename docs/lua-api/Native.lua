@@ -174,6 +174,7 @@
 ---@field TranslateFunc TranslateFunc
 ---@field Tween Tween
 ---@field Type Type
+---@field UIAssetManagerEntity UIAssetManagerEntity
 ---@field UIBlurManager UIBlurManager
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension

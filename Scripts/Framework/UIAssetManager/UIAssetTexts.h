@@ -17,4 +17,10 @@ inline constexpr std::string_view ErrMapping = "UIAssetManagerEntity: package ma
 inline constexpr std::string_view DetailNotJson = "not a JSON asset";
 inline constexpr std::string_view DetailNoPackage = "no default asset package";
 
+// The scripts' face.
+inline constexpr std::string_view LuaEntity = "UIAssetManagerEntity";
+inline constexpr std::string_view ErrNoManager = "UIAssetManagerEntity: no package manager to add {} to";
+inline constexpr std::string_view ErrPackageCallback =
+    "UIAssetManagerEntity: the callback for package {} failed: {}";
+
 } // namespace uiassets::texts

@@ -1,10 +1,14 @@
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
+#include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/UI/GComponent.h"
 #include "Platform/UI/GImage.h"
 #include "Platform/UI/UIPackage.h"
 #include "Scripts/Framework/UIAssetManager/BundleUIAssetLoader.h"
+#include "Scripts/Framework/UIAssetManager/UIAssetManagerLua.h"
 #include "tests/Scripts/Framework/UIAssetManager/UIContentFixture.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +99,36 @@ TEST_F(Entity, DestroyingTheComponentDisposesItsManager) {
     engine::Object::DestroyImmediate(entity);
     EXPECT_EQ(Handles(), 0u);
     EXPECT_EQ(ui::UIPackage::GetByName("Main"), nullptr);
+}
+
+TEST_F(Entity, ScriptsAddAPackageHearWhetherItLoadedAndRemoveIt) {
+    LoadMapping();
+    lua::Environment environment;
+    lua::BindScene(environment);
+    BindUIAssetManagerEntity(environment);
+    ASSERT_FALSE(environment.DoString(R"(
+        local entity = Native.SceneObject.Find("UIAssets"):GetComponent(Native.typeof(Native.UIAssetManagerEntity))
+        heard = {}
+        entity:AddPackageAsync("Main", function(loaded) heard.Main = loaded end)
+        entity:AddPackageAsync("Missing", function(loaded) heard.Missing = loaded end)
+        entity:AddPackageAsync("Common", function(loaded) error("the script broke") end)
+    )",
+                                      "=script"));
+    EXPECT_TRUE(PumpAssets([&] {
+        EXPECT_FALSE(environment.DoString("done = heard.Main ~= nil and heard.Missing ~= nil", "=script"));
+        return environment.Global().Get("done").AsBool();
+    }));
+    ASSERT_FALSE(environment.DoString("main = heard.Main missing = heard.Missing", "=script"));
+    EXPECT_TRUE(environment.Global().Get("main").AsBool());
+    EXPECT_FALSE(environment.Global().Get("missing").AsBool());
+    EXPECT_TRUE(entity->GetPackageManager()->IsPackageLoaded("Main"));
+    ASSERT_FALSE(environment.DoString(R"(
+        local entity = Native.SceneObject.Find("UIAssets"):GetComponent(Native.typeof(Native.UIAssetManagerEntity))
+        entity:RemovePackage("Main")
+        entity:RemovePackage("Common")
+        loadedAfter = entity:IsPackageLoaded("Main")
+    )",
+                                      "=script"));
+    EXPECT_FALSE(environment.Global().Get("loadedAfter").AsBool());
+    EXPECT_EQ(Handles(), 0u);
 }
