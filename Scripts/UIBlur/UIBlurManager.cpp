@@ -97,14 +97,15 @@ void UIBlurManager::LateUpdate() {
 }
 
 void UIBlurManager::RefreshBlur() {
-    // Lower windows stay in place and show, blurred, behind the top one.
-    ui::GObject* top = windows.back().windowTrans.Get();
+    // Lower windows stay in place and show, blurred, behind the top one. The window moved is the one
+    // put back, even when the render's listeners change the stack meanwhile.
+    const engine::Ref<ui::GObject> top = windows.back().windowTrans;
     const glm::vec2 position = top ? top->GetPosition() : glm::vec2(0.0f);
     if (top)
         top->SetPosition(kOutOfView.x, kOutOfView.y);
     CaptureAndBlur();
-    if (ui::GObject* back = windows.back().windowTrans.Get())
-        back->SetPosition(position.x, position.y);
+    if (top)
+        top->SetPosition(position.x, position.y);
 }
 
 void UIBlurManager::CaptureAndBlur() {

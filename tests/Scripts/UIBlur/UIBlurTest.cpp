@@ -22,6 +22,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,34 @@ TEST_F(UIBlurTest, TheTopWindowIsOutOfViewWhileTheSceneIsCapturedOnly) {
     EXPECT_EQ(upper.window->GetPosition(), glm::vec2(30, 40));
     EXPECT_EQ(render::Camera::GetMain()->GetTargetTexture(), nullptr);
     EXPECT_EQ(render::RenderTexture::CheckedOutTemporaryCount(), 0u);
+}
+
+TEST_F(UIBlurTest, TheMovedWindowIsPutBackWhenTheStackChangesDuringTheCapture) {
+    NewMainCamera();
+    UIBlurManager* manager = UIBlurManager::Instance();
+    const Window lower = NewWindow(1, 2);
+    const Window upper = NewWindow(30, 40);
+    const Window late = NewWindow(7, 8);
+    using Change = std::function<void()>;
+    for (const Change& change : {
+             Change([&] { manager->AddWindow("late", *late.window, *late.holder); }),
+             Change([&] { manager->RemoveWindow("upper"); }),
+         }) {
+        manager->AddWindow("lower", *lower.window, *lower.holder);
+        manager->AddWindow("upper", *upper.window, *upper.holder);
+        const int listener = render::RenderPipeline::AddBeginCameraRendering([&](render::Camera& camera) {
+            if (camera.GetTargetTexture())
+                change();
+        });
+        engine::World::RunFrame(0.1f);
+        render::RenderPipeline::RemoveCameraRendering(listener);
+
+        EXPECT_EQ(lower.window->GetPosition(), glm::vec2(1, 2));
+        EXPECT_EQ(upper.window->GetPosition(), glm::vec2(30, 40));
+        EXPECT_EQ(late.window->GetPosition(), glm::vec2(7, 8));
+        for (const char* name : {"late", "upper", "lower"})
+            manager->RemoveWindow(name);
+    }
 }
 
 TEST_F(UIBlurTest, EachIterationWidensTheTapsByOneTexel) {
