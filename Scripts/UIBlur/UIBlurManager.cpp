@@ -115,18 +115,22 @@ void UIBlurManager::CaptureAndBlur() {
     blurTexture->Clear(glm::vec4(0.0f));
     const engine::ScreenInfo& screen = engine::ScreenInfo::Current();
     render::RenderTexture* capture = render::RenderTexture::GetTemporary(screen.width, screen.height);
+    // The render's listeners may destroy the camera or this manager.
     const engine::Ref<render::Camera> alive(camera);
+    const engine::Ref<UIBlurManager> self(this);
     camera->SetTargetTexture(capture);
     camera->Render();
     if (alive)
         alive->SetTargetTexture(nullptr);
-    BlurInto(*capture);
+    if (self)
+        BlurInto(*capture);
     render::RenderTexture::ReleaseTemporary(capture);
 }
 
 void UIBlurManager::BlurInto(render::RenderTexture& source) {
     render::Material* material = GetBlurMaterial();
-    if (!material)
+    // Dispose may have run during the capture.
+    if (!material || !blurTexture)
         return;
     render::Graphics::Blit(source, *blurTexture, *material, 0);
     const int width = blurTexture->GetWidth();

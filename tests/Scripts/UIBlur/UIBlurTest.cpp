@@ -192,6 +192,32 @@ TEST_F(UIBlurTest, TheMovedWindowIsPutBackWhenTheStackChangesDuringTheCapture) {
     }
 }
 
+TEST_F(UIBlurTest, AManagerDestroyedDuringTheCaptureStopsThereAndGivesTheCaptureBack) {
+    render::Camera* camera = NewMainCamera();
+    const Window window = NewWindow(30, 40);
+    using Destroy = std::function<void(UIBlurManager&)>;
+    for (const Destroy& destroy : {
+             Destroy([](UIBlurManager& self) { engine::Object::DestroyImmediate(&self.GetSceneObject()); }),
+             Destroy([](UIBlurManager& self) { self.DestroySelf(); }),
+         }) {
+        UIBlurManager* manager = UIBlurManager::Instance();
+        manager->AddWindow("shop", *window.window, *window.holder);
+        const int listener = render::RenderPipeline::AddBeginCameraRendering([&](render::Camera& rendered) {
+            if (rendered.GetTargetTexture() && UIBlurManager::HasInstance())
+                destroy(*UIBlurManager::Instance());
+        });
+        render::RenderRecorder::Start(64);
+        engine::World::RunFrame(0.1f);
+        render::RenderPipeline::RemoveCameraRendering(listener);
+
+        EXPECT_FALSE(UIBlurManager::HasInstance());
+        EXPECT_EQ(window.window->GetPosition(), glm::vec2(30, 40));
+        EXPECT_EQ(camera->GetTargetTexture(), nullptr);
+        EXPECT_EQ(render::RenderTexture::CheckedOutTemporaryCount(), 0u);
+        EXPECT_TRUE(render::RenderRecorder::Commands().empty()) << "no blit after the manager is gone";
+    }
+}
+
 TEST_F(UIBlurTest, EachIterationWidensTheTapsByOneTexel) {
     NewMainCamera();
     UIBlurManager* manager = UIBlurManager::Instance();
