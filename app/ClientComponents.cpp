@@ -8,6 +8,7 @@
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Skeletal/SkeletalComponents.h"
+#include "Platform/Timeline/TimelineComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
@@ -40,6 +41,7 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    timeline::RegisterTimelineComponents();
     RegisterAnimationOffset();
     RegisterChangeRandomAnimation();
     RegisterSyncAnimator();
