@@ -24,6 +24,7 @@
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/Test/TestComponentTypes.h"
+#include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
 
@@ -55,6 +56,7 @@ void RegisterClientComponents() {
     RegisterCameraComponentTypes();
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
+    RegisterCustomTracks();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

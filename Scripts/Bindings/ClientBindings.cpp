@@ -36,6 +36,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/Timeline/CustomTracks/CustomTracksLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -104,6 +105,7 @@ void RegisterClientBindings() {
              BindCameraController,
              BindMapSwipeGesture,
              BindSelectors,
+             BindTimeMachineConditional,
          }) {
         LuaManager::AddBinder(binder);
     }
