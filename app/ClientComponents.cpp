@@ -23,6 +23,7 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/Plot/PlotComponentTypes.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
@@ -57,6 +58,7 @@ void RegisterClientComponents() {
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
     RegisterCustomTracks();
+    RegisterPlotComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

@@ -36,6 +36,7 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/Plot/PlotLua.h"
 #include "Scripts/Timeline/CustomTracks/CustomTracksLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
@@ -106,6 +107,7 @@ void RegisterClientBindings() {
              BindMapSwipeGesture,
              BindSelectors,
              BindTimeMachineConditional,
+             BindPlot,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -22,8 +22,8 @@ inline constexpr const char* kFadeInTransition = "fadeIn";
 inline constexpr const char* kUpMask = "UpMask";
 inline constexpr const char* kDownMask = "DownMask";
 
-inline constexpr const char* kDialogFailedBefore = "[UIPlot] the dialog ";
-inline constexpr const char* kDialogFailedAfter = " could not be created";
+// The fixed text, the URL, the fixed text.
+inline constexpr const char* kDialogFailed = "[UIPlot] the dialog {} could not be created";
 inline constexpr const char* kNoUIPlot = "[Plot] {}: no UIPlot among the children";
 inline constexpr const char* kNoDirector = "[Plot] {}: no PlayableDirector";
 inline constexpr const char* kNoPanel = "[UIPlot] {}: no UI panel";
