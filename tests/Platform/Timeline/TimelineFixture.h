@@ -5,6 +5,7 @@
 #include "Platform/Engine/World.h"
 #include "Platform/Timeline/PlayableDirector.h"
 #include "Platform/Timeline/TimelineTypes.h"
+#include "tests/Platform/Timeline/JournalText.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,11 +23,7 @@ inline std::vector<std::string>& Journal() {
 }
 
 inline std::string Take() {
-    std::string joined;
-    for (const std::string& line : Journal())
-        joined += (joined.empty() ? "" : " ") + line;
-    Journal().clear();
-    return joined;
+    return TakeJoined(Journal());
 }
 
 // A behaviour that writes its notices as "tag:Notice@local time"; an action may run on play.

@@ -17,6 +17,7 @@
 #include "Scripts/Plot/PlotComponentTypes.h"
 #include "Scripts/Plot/UIPlot.h"
 #include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
+#include "tests/Platform/Timeline/JournalText.h"
 #include "tests/Platform/UI/StageFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -117,13 +118,7 @@ protected:
         engine::World::RemovePhaseHook(hook);
     }
 
-    std::string Heard() {
-        std::string joined;
-        for (const std::string& line : journal)
-            joined += (joined.empty() ? "" : " ") + line;
-        journal.clear();
-        return joined;
-    }
+    std::string Heard() { return TakeJoined(journal); }
 
     UIPlot* Overlay() const { return cut->GetComponentInChildren<UIPlot>(true); }
     ui::GObject* Child(const char* name) const { return Overlay()->GetMainView()->GetChild(name); }

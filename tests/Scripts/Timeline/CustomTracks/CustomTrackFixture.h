@@ -7,6 +7,7 @@
 #include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
 #include "Scripts/Timeline/CustomTracks/TimeMachineConditional.h"
 #include "tests/Platform/Engine/EngineFixture.h"
+#include "tests/Platform/Timeline/JournalText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,13 +41,7 @@ protected:
         return asset;
     }
 
-    std::string Heard() {
-        std::string joined;
-        for (const std::string& line : journal)
-            joined += (joined.empty() ? "" : " ") + line;
-        journal.clear();
-        return joined;
-    }
+    std::string Heard() { return TakeJoined(journal); }
 
     engine::SceneObject* root = nullptr;
     timeline::PlayableDirector* director = nullptr;
