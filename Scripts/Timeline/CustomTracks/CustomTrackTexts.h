@@ -61,5 +61,9 @@ inline constexpr const char* kDefaultBubbleUrl = "ui://Plot/DialogBubble";
 inline constexpr const char* kBubbleText = "txtContent";
 
 inline constexpr const char* kScriptFailed = "[{}] {}: {}";
+inline constexpr const char* kNoScriptFunction = "no such script function";
+inline constexpr const char* kNoPackage = "no default asset package";
+inline constexpr const char* kDialogBubbleCaller = "DialogBubble";
+inline constexpr const char* kLoadModelCaller = "LoadModel";
 
 } // namespace custom_track_texts
