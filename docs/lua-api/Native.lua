@@ -67,6 +67,7 @@
 ---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
 ---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
 ---@field GPUSkinningWrapMode GPUSkinningWrapMode
+---@field GRichTextField GRichTextField
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
@@ -104,6 +105,7 @@
 ---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field Plot Plot
 ---@field Quaternion Quaternion
 ---@field Ray Ray
 ---@field RaycastHit RaycastHit
@@ -137,6 +139,7 @@
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
+---@field TimeMachineConditional TimeMachineConditional
 ---@field TrackEntry TrackEntry
 ---@field Transform Transform
 ---@field TransformExtension TransformExtension
@@ -147,6 +150,7 @@
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UIPlot UIPlot
 ---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
