@@ -50,6 +50,15 @@ TEST_F(CustomTrackTest, APauseClipPausesOnceAndAfterResumeTheTimelineRunsThrough
     director->Resume();
     EXPECT_EQ(Times(*director, 5), "0.50 0.75 1.00 0.00 0.00");
     EXPECT_EQ(director->GetState(), PlayState::Idle);
+
+    // Executed repeatedly, the clip pauses again on every pass that reaches it.
+    Load(R"({"tracks": [{"type": "TimeMachineTrack", "clips": [
+        {"start": 0.25, "duration": 0.5, "fields": {"action": 3, "ExecuteRepeatedly": true}}]}]})");
+    director->Play();
+    EXPECT_EQ(Times(*director, 2), "0.00 0.25");
+    director->Resume();
+    EXPECT_EQ(Times(*director, 2), "0.50 0.50");
+    EXPECT_EQ(director->GetState(), PlayState::Paused);
 }
 
 TEST_F(CustomTrackTest, ConditionsThatDoNotHoldLeaveTheTimelineAlone) {
