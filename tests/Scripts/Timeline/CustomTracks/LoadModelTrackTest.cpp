@@ -2,7 +2,9 @@
 #include "Platform/Assets/AssetSystem.h"
 #include "Platform/Assets/Handles.h"
 #include "Platform/Engine/Dispatcher.h"
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Timeline/TimelineComponents.h"
 #include "Scripts/LuaHost/LuaManager.h"
 #include "tests/Scripts/LuaHost/ScriptPackage.h"
 #include "tests/Scripts/Timeline/CustomTracks/CustomTrackFixture.h"
@@ -89,6 +91,16 @@ TEST_F(LoadModelTest, TheLocationComesFromTheScriptsWhileTheHostExistsElseFromTh
         behaviour.ReleaseModel();
     }
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken"));
+}
+
+TEST_F(LoadModelTest, ATemplateNamesItsTimelineByLocation) {
+    timeline::RegisterTimelineComponents();
+    engine::SceneObject* cut = engine::Instantiate(nlohmann::json::parse(R"({"name": "Cut", "components": [
+        {"type": "PlayableDirector", "fields": {"playableAsset": {"asset": "Cut"}}}]})"));
+    ASSERT_TRUE(cut);
+    const auto& asset = cut->GetComponent<timeline::PlayableDirector>()->GetPlayableAsset();
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->GetTracks()[0]->GetTypeName(), "LoadModelTrack");
 }
 
 TEST_F(LoadModelTest, AModelStandsUnderItsParentFromClipStartToClipEnd) {
