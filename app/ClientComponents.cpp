@@ -8,24 +8,32 @@
 #include "Platform/Render/RenderComponents.h"
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Skeletal/SkeletalComponents.h"
+#include "Platform/Spline/SplineComponents.h"
 #include "Platform/Timeline/TimelineComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Battle/BattleComponentTypes.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
 #include "Scripts/Common/Components/Render/RenderComponentTypes.h"
 #include "Scripts/Common/Components/Scene/SceneComponentTypes.h"
+#include "Scripts/Common/Components/UI/Layout/LayoutLua.h"
+#include "Scripts/Common/Components/UI/SceneUIComponentTypes.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 #include "Scripts/Developer/DeveloperComponentTypes.h"
+#include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/Sound/SoundPlayer.h"
 #include "Scripts/Framework/UIAssetManager/UIAssetManagerEntity.h"
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/NavSpline/NavSplineComponents.h"
 #include "Scripts/Plot/PlotComponentTypes.h"
+#include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
+#include "Scripts/WorldMap/WorldMapComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
 
@@ -54,9 +62,17 @@ void RegisterClientComponents() {
     skeletal::RegisterSkeletalComponents();
     RegisterRenderComponentTypes();
     RegisterSceneComponentTypes();
+    RegisterSceneUIComponentTypes();
     RegisterCameraComponentTypes();
     RegisterTestComponentTypes();
     RegisterDeveloperComponentTypes();
+    RegisterPostEffectComponentTypes();
+    RegisterRenderImageComponentTypes();
+    RegisterLayoutComponentTypes();
+    spline::RegisterSplineComponents();
+    RegisterNavSplineComponents();
+    RegisterWorldMapComponentTypes();
+    RegisterBattleComponentTypes();
     RegisterCustomTracks();
     RegisterPlotComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.

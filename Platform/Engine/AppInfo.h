@@ -41,6 +41,8 @@ struct ScreenInfo {
     int height = 720;
     float dpi = 160.0f;
     SafeArea safeArea{0.0f, 0.0f, 1280.0f, 720.0f};
+    // The display's full height in pixels; resolution changes leave it alone.
+    int systemHeight = 720;
     // Seconds, or a SleepTimeout value.
     int sleepTimeout = static_cast<int>(SleepTimeout::System);
     bool fullScreen = true;

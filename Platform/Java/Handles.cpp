@@ -3,6 +3,8 @@
 #include "Platform/Java/JavaTexts.h"
 #include "Platform/Java/Runtime.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -65,6 +67,33 @@ bool Object::CallBool(std::string_view method, Args args) {
 
 int64_t Object::CallLong(std::string_view method, Args args) {
     return Call(method, std::move(args), ResultKind::Long).AsLong();
+}
+
+Object Object::CallObject(std::string_view method, Args args) {
+    std::shared_ptr<ScriptedObject> answer = Call(method, std::move(args), ResultKind::Object).AsObject();
+    if (!answer)
+        throw JavaException(FailureKind::NullField, fmt::format(texts::kNullResultFormat, method, className));
+    std::string answerClass = answer->ClassName();
+    return Object(std::move(answer), std::move(answerClass), std::string(method));
+}
+
+Object Object::GetObject(std::string_view name) const {
+    if (!target)
+        throw std::logic_error(std::string(texts::kMovedHandle));
+    std::shared_ptr<ScriptedObject> value = target->GetField(name);
+    std::string valueClass = value->ClassName();
+    return Object(std::move(value), std::move(valueClass), std::string(name));
+}
+
+Arg Object::AsArg() const {
+    if (!target)
+        throw std::logic_error(std::string(texts::kMovedHandle));
+    return Arg::Object(target);
+}
+
+Object Object::New(std::string_view className) {
+    return Object(Runtime::Construct(className), std::string(className),
+                  std::string(texts::kConstructorName));
 }
 
 Class::Class(std::string_view name) : name(name) {

@@ -27,6 +27,15 @@ public:
     int32_t CallInt(std::string_view method, Args args = {});
     bool CallBool(std::string_view method, Args args = {});
     int64_t CallLong(std::string_view method, Args args = {});
+    // A method's object answer as a handle of its own; a null answer fails as a null field.
+    Object CallObject(std::string_view method, Args args = {});
+    // Reads an object field. Throws JavaException (NoSuchField, NullField).
+    Object GetObject(std::string_view field) const;
+    // This object as an argument of a call.
+    Arg AsArg() const;
+
+    // A new object of the class, as `new className()` makes it. Throws JavaException (ClassNotFound).
+    static Object New(std::string_view className);
 
 private:
     friend class Class;

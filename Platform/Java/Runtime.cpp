@@ -10,6 +10,7 @@ namespace java {
 namespace {
 struct ClassEntry {
     std::map<std::string, std::shared_ptr<ScriptedObject>, std::less<>> staticFields;
+    Runtime::Constructor constructor;
 };
 
 struct State {
@@ -55,6 +56,29 @@ void Runtime::RemoveStaticField(std::string_view className, std::string_view fie
     auto entry = found->second.staticFields.find(field);
     if (entry != found->second.staticFields.end())
         found->second.staticFields.erase(entry);
+}
+
+void Runtime::DefineConstructor(std::string_view className, Constructor constructor) {
+    std::lock_guard guard(Vm().lock);
+    auto found = Vm().classes.find(className);
+    if (found == Vm().classes.end())
+        throw JavaException(FailureKind::ClassNotFound, std::string(className));
+    found->second.constructor = std::move(constructor);
+}
+
+std::shared_ptr<ScriptedObject> Runtime::Construct(std::string_view className) {
+    Constructor constructor;
+    {
+        std::lock_guard guard(Vm().lock);
+        auto found = Vm().classes.find(className);
+        if (found == Vm().classes.end())
+            throw JavaException(FailureKind::ClassNotFound, std::string(className));
+        constructor = found->second.constructor;
+    }
+    std::shared_ptr<ScriptedObject> made = constructor ? constructor() : nullptr;
+    if (!made)
+        throw JavaException(FailureKind::ClassNotFound, fmt::format(texts::kNoConstructor, className));
+    return made;
 }
 
 int Runtime::LiveHandles() {

@@ -3,6 +3,7 @@
 #include "Platform/Java/ScriptedObject.h"
 #include "Platform/Java/Value.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     static void SetStaticField(std::string_view className, std::string field,
                                std::shared_ptr<ScriptedObject> object);
     static void RemoveStaticField(std::string_view className, std::string_view field);
+    // What `new className()` makes; the class must be defined.
+    using Constructor = std::function<std::shared_ptr<ScriptedObject>()>;
+    static void DefineConstructor(std::string_view className, Constructor constructor);
 
     // Handles alive now (classes and objects); 0 when every caller released what it opened.
     static int LiveHandles();
@@ -53,6 +57,8 @@ private:
     friend class Class;
     friend class Object;
     static bool HasClass(std::string_view name);
+    // Throws JavaException (ClassNotFound) without the class or its constructor.
+    static std::shared_ptr<ScriptedObject> Construct(std::string_view className);
     static std::shared_ptr<ScriptedObject> ReadStaticField(std::string_view className,
                                                            std::string_view field);
     static void Record(CallRecord call);

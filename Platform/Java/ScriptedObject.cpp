@@ -67,4 +67,21 @@ Result ScriptedObject::Invoke(std::string_view method, const Args& args, ResultK
     return answer;
 }
 
+void ScriptedObject::SetField(std::string name, std::shared_ptr<ScriptedObject> value) {
+    std::lock_guard guard(lock);
+    fields.insert_or_assign(std::move(name), std::move(value));
+}
+
+std::shared_ptr<ScriptedObject> ScriptedObject::GetField(std::string_view name) {
+    std::lock_guard guard(lock);
+    auto found = fields.find(name);
+    if (found == fields.end())
+        throw JavaException(FailureKind::NoSuchField,
+                            fmt::format(texts::kNoSuchObjectFieldFormat, name, className));
+    if (!found->second)
+        throw JavaException(FailureKind::NullField,
+                            fmt::format(texts::kNullObjectFieldFormat, name, className));
+    return found->second;
+}
+
 } // namespace java

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ public:
     // A handler's own exception that is not a JavaException becomes a Raised failure.
     Result Invoke(std::string_view method, const Args& args, ResultKind result);
 
+    // Object fields; a null value makes reading the field fail as a null field.
+    void SetField(std::string name, std::shared_ptr<ScriptedObject> value);
+    // Throws JavaException (NoSuchField, NullField).
+    std::shared_ptr<ScriptedObject> GetField(std::string_view name);
+
 private:
     struct Method {
         std::string name;
@@ -45,6 +51,7 @@ private:
     std::mutex lock;
     std::vector<Method> methods;
     std::map<std::string, JavaException, std::less<>> failures;
+    std::map<std::string, std::shared_ptr<ScriptedObject>, std::less<>> fields;
 };
 
 } // namespace java

@@ -1,6 +1,7 @@
 #include "Platform/Java/Value.h"
 
 #include "Platform/Java/JavaTexts.h"
+#include "Platform/Java/ScriptedObject.h"
 
 #include <ostream>
 
@@ -8,6 +9,10 @@ namespace java {
 namespace {
 std::string Quote(const JString& text) {
     return text ? "\"" + *text + "\"" : "null";
+}
+
+std::string DescribeObject(const std::shared_ptr<ScriptedObject>& object) {
+    return object ? "<" + object->ClassName() + ">" : "null";
 }
 
 std::string_view ArgSignature(ArgKind kind) {
@@ -20,6 +25,8 @@ std::string_view ArgSignature(ArgKind kind) {
         return texts::kSigLong;
     case ArgKind::StringArray:
         return texts::kSigStringArray;
+    case ArgKind::Object:
+        return texts::kSigObject;
     }
     return texts::kSigString;
 }
@@ -36,6 +43,8 @@ std::string_view ResultSignature(ResultKind kind) {
         return texts::kSigBoolResult;
     case ResultKind::Long:
         return texts::kSigLongResult;
+    case ResultKind::Object:
+        return texts::kSigObject;
     }
     return texts::kSigVoid;
 }
@@ -51,6 +60,8 @@ std::string_view ArgKindName(ArgKind kind) {
         return "long";
     case ArgKind::StringArray:
         return "string[]";
+    case ArgKind::Object:
+        return "object";
     }
     return "?";
 }
@@ -67,6 +78,8 @@ std::string_view ResultKindName(ResultKind kind) {
         return "bool";
     case ResultKind::Long:
         return "long";
+    case ResultKind::Object:
+        return "object";
     }
     return "?";
 }
@@ -83,6 +96,8 @@ Result Result::Default(ResultKind kind) {
         return Bool(false);
     case ResultKind::Long:
         return Long(0);
+    case ResultKind::Object:
+        return Object(nullptr);
     }
     return Void();
 }
@@ -101,6 +116,8 @@ std::string Describe(const Arg& arg) {
             text += (text.size() > 1 ? ", \"" : "\"") + item + "\"";
         return text + "]";
     }
+    case ArgKind::Object:
+        return DescribeObject(arg.AsObject());
     }
     return {};
 }
@@ -117,6 +134,8 @@ std::string Describe(const Result& result) {
         return result.AsBool() ? "true" : "false";
     case ResultKind::Long:
         return std::to_string(result.AsLong()) + "L";
+    case ResultKind::Object:
+        return DescribeObject(result.AsObject());
     }
     return {};
 }

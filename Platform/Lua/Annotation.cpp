@@ -30,7 +30,8 @@ std::string Resolve(const detail::Core& core, const std::string& doc) {
     for (size_t at = text.find(names::kDocClassMarker); at != std::string::npos;
          at = text.find(names::kDocClassMarker, at)) {
         size_t end = at + 1;
-        while (end < text.size() && text[end] != '?' && text[end] != ',' && text[end] != ')') {
+        while (end < text.size() && text[end] != '?' && text[end] != ',' && text[end] != ')' &&
+               text[end] != '[') {
             ++end;
         }
         std::string mangled = text.substr(at + 1, end - at - 1);
@@ -171,6 +172,16 @@ std::string AnnotationText(detail::Core& core, const std::string& className) {
                 out << (i ? ", " : "") << ParamName(member, i) << ": " << Resolve(core, member.params[i]);
             }
             out << "): " << info->name << '\n';
+        }
+    }
+    for (const MemberDoc& member : info->doc.members) {
+        if (member.kind == Kind::Bindable || member.kind == Kind::BindableStatic) {
+            out << names::kDocBindable << (member.kind == Kind::BindableStatic ? names::kDocStatic : "")
+                << ": " << member.name << '(';
+            for (size_t i = 0; i < member.params.size(); ++i) {
+                out << (i ? ", " : "") << Resolve(core, member.params[i]);
+            }
+            out << ')' << (member.description.empty() ? "" : " " + member.description) << '\n';
         }
     }
     out << "local " << info->name << " = {}\n";

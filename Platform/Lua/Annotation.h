@@ -8,7 +8,19 @@ namespace lua {
 
 // One registered member as script authors see it.
 struct MemberDoc {
-    enum class Kind { Method, Static, Property, StaticProperty, Field, Constructor, EnumValue, Setter };
+    enum class Kind {
+        Method,
+        Static,
+        Property,
+        StaticProperty,
+        Field,
+        Constructor,
+        EnumValue,
+        Setter,
+        // Methods that scripts bind to delegates by name.
+        Bindable,
+        BindableStatic
+    };
     Kind kind = Kind::Method;
     std::string name;
     std::vector<std::string> params;

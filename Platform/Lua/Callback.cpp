@@ -110,7 +110,7 @@ std::optional<Error> Callback::CallEntries(std::span<const Any* const> arguments
 }
 
 std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& function) {
-    if (!type.IsCallback() || function.Empty()) {
+    if (!type.IsDelegate() || function.Empty()) {
         return std::nullopt;
     }
     Callback callback;

@@ -10,8 +10,9 @@
 
 namespace lua {
 
-// A multicast delegate whose signature is a callback type object known only at run time (the
-// message bus makes its listeners of the type registered for a message name).
+// A multicast delegate whose signature is a delegate type object (of the Callback or the action
+// family) known only at run time (the message bus makes its listeners of the type registered for a
+// message name; scripts bind native methods to them).
 class Callback {
 public:
     Callback() = default;
@@ -49,8 +50,8 @@ private:
     detail::InvocationList list;
 };
 
-// A callback of the given callback type that calls function; none when the type is not a
-// callback type or the function is empty.
+// A callback of the given delegate type that calls function; none when the type is not a
+// delegate type or the function is empty.
 std::optional<Callback> CreateDelegate(const TypeObject& type, const Function& function);
 
 } // namespace lua

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Lua/Bindable.h"
 #include "Platform/Lua/ClassSetup.h"
 #include "Platform/Lua/DocDefault.h"
 #include "Platform/Lua/Overload.h"
@@ -137,6 +138,37 @@ public:
         auto overload =
             detail::WithoutSelf(detail::MakeFunction(std::move(f), 1, MemberDoc::Kind::Method, name));
         detail::AddOverload(L, detail::InfoOf<Target>(L), detail::Table::Methods, name, std::move(overload));
+        return *this;
+    }
+
+    // A method that scripts may bind to a delegate by name (no other method can be bound): a member
+    // function, or a callable whose first parameter is the object. It returns nothing.
+    template <class F> Class& Bindable(const std::string& name, F f) {
+        using S = detail::Signature<std::decay_t<F>>;
+        static_assert(std::is_void_v<typename S::Result>, "bindable methods return nothing");
+        auto method = std::make_unique<detail::BindableMethod>();
+        method->name = name;
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            method->params = detail::TypeGetters(static_cast<typename S::Args*>(nullptr));
+        } else {
+            using Rest = typename detail::WithoutFirst<typename S::Args>::Type;
+            method->params = detail::TypeGetters(static_cast<Rest*>(nullptr));
+        }
+        method->call = Callable(std::move(f), MemberDoc::Kind::Method, name);
+        detail::AddBindable(L, info, std::move(method));
+        return *this;
+    }
+
+    // A static method that scripts may bind to a delegate by name. It returns nothing.
+    template <class F> Class& BindableStatic(const std::string& name, F f) {
+        using S = detail::Signature<std::decay_t<F>>;
+        static_assert(std::is_void_v<typename S::Result>, "bindable methods return nothing");
+        auto method = std::make_unique<detail::BindableMethod>();
+        method->name = name;
+        method->isStatic = true;
+        method->params = detail::TypeGetters(static_cast<typename S::Args*>(nullptr));
+        method->call = detail::MakeFunction(std::move(f), 1, MemberDoc::Kind::Static, name);
+        detail::AddBindable(L, info, std::move(method));
         return *this;
     }
 

@@ -4,12 +4,19 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
+
+namespace lua {
+class TypeObject;
+}
 
 namespace lua::detail {
 
 struct OverloadSet;
+struct BindableMethod;
 
 // The member tables of a class; each holds closures over overload sets.
 enum class Table { Methods, Getters, Setters, Statics, StaticGetters, StaticSetters, Constructors, Count };
@@ -26,6 +33,11 @@ struct ClassInfo {
     bool scriptConstructible = false;
     bool registered = false;
     ClassDoc doc;
+    // For classes whose objects carry a type object (callbacks, lists, dictionaries, arrays): that
+    // type, read from an object of this class.
+    const TypeObject* (*runtimeType)(const void* object) = nullptr;
+    // Methods that scripts may bind to delegates by name, in registration order.
+    std::vector<std::shared_ptr<const BindableMethod>> bindables;
     std::array<std::map<std::string, OverloadSet*>, static_cast<size_t>(Table::Count)> sets;
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/Lua/Environment.h"
 
+#include "Platform/Lua/Collections.h"
 #include "Platform/Lua/Holder.h"
 #include "Platform/Lua/Names.h"
 #include "Platform/Lua/TypeObject.h"
@@ -88,6 +89,7 @@ int Searcher(lua_State* L) {
 
 Environment::Environment() : core(std::make_shared<detail::Core>()) {
     RegisterTypeObjects(core->State());
+    RegisterCollections(core->State());
 }
 
 Environment::~Environment() {

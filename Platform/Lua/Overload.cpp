@@ -45,6 +45,13 @@ int Dispatch(lua_State* L) {
     return Guarded(L, [&] { return set->Invoke(L); });
 }
 
+// Upvalues: the overload, then the target.
+int CallWithTarget(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_insert(L, 1);
+    return DispatchOne(L);
+}
+
 } // namespace
 
 int OverloadSet::Invoke(lua_State* L) const {
@@ -78,6 +85,17 @@ void PushOverloadSet(lua_State* L, OverloadSet& set) {
     }
     lua_pushlightuserdata(L, &set);
     lua_pushcclosure(L, Dispatch, 1);
+}
+
+void PushBoundOverload(lua_State* L, const Overload& overload, int target) {
+    target = target ? lua_absindex(L, target) : 0;
+    lua_pushlightuserdata(L, const_cast<Overload*>(&overload));
+    if (!target) {
+        lua_pushcclosure(L, DispatchOne, 1);
+        return;
+    }
+    lua_pushvalue(L, target);
+    lua_pushcclosure(L, CallWithTarget, 2);
 }
 
 } // namespace lua::detail

@@ -38,6 +38,9 @@ struct OverloadSet {
 // Pushes the closure that scripts call for the set (its C++ work never lets an exception or a
 // Lua error cross the other way).
 void PushOverloadSet(lua_State* L, OverloadSet& set);
+// Pushes a function that calls one overload; with a target (a stack index, 0 for none) it passes
+// the target as the first argument. The overload must outlive the state.
+void PushBoundOverload(lua_State* L, const Overload& overload, int target);
 
 template <class T> struct IsOut : std::false_type {};
 template <class T> struct IsOut<Out<T>> : std::true_type {};

@@ -61,9 +61,9 @@ bool HolderFits(const Reference& reference, const TypeObject& type) {
     reference.Push();
     detail::Holder* holder = detail::ToHolder(L, -1);
     bool fits = false;
-    if (holder && type.IsCallback()) {
-        fits = *holder->info->type == typeid(Callback) &&
-               SameTypes(static_cast<const Callback*>(holder->Get())->Type(), &type);
+    if (holder && type.GetKind() != Kind::Class) {
+        const void* object = holder->Get();
+        fits = object && holder->info->runtimeType && SameTypes(holder->info->runtimeType(object), &type);
     } else if (holder) {
         fits = detail::IsA(holder->info, *type.ClassOf()->type);
     }
@@ -138,6 +138,10 @@ std::optional<Any> TypeObject::Coerce(const Any& value) const {
         return value;
     case Kind::Class:
     case Kind::Callback:
+    case Kind::Action:
+    case Kind::List:
+    case Kind::Dictionary:
+    case Kind::Array:
         if (value.IsNil() || (value.IsReference() && HolderFits(value.AsReference(), *this))) {
             return value;
         }
@@ -171,6 +175,10 @@ bool TypeObject::Accepts(const Any& value) const {
         return true;
     case Kind::Class:
     case Kind::Callback:
+    case Kind::Action:
+    case Kind::List:
+    case Kind::Dictionary:
+    case Kind::Array:
         return value.IsNil() || (value.IsReference() && HolderFits(value.AsReference(), *this));
     default:
         return value.IsInteger() && IntegerFits(kind, value.AsInteger());
@@ -185,12 +193,23 @@ const TypeObject& TypeObject::ForClass(lua_State* L, const detail::ClassInfo& in
     return Intern(L, Kind::Class, info.name, &info, {});
 }
 
-const TypeObject& TypeObject::Callback(lua_State* L, const std::vector<const TypeObject*>& parameters) {
-    if (parameters.size() > kMaxCallbackParameters) {
-        throw ArgumentError(Format(names::kWrongCount, static_cast<int>(parameters.size()),
-                                   static_cast<int>(kMaxCallbackParameters)));
+Any TypeObject::EmptyValue() const {
+    if (kind == Kind::Boolean) {
+        return Any(false);
     }
-    std::string name = names::kCallbackType;
+    if (IsInteger()) {
+        return Any(int64_t{0});
+    }
+    if (IsFloat()) {
+        return Any(0.0);
+    }
+    return {};
+}
+
+namespace {
+
+std::string Generic(const char* family, const std::vector<const TypeObject*>& parameters) {
+    std::string name = family;
     if (!parameters.empty()) {
         name += "<";
         for (size_t i = 0; i < parameters.size(); ++i) {
@@ -198,7 +217,39 @@ const TypeObject& TypeObject::Callback(lua_State* L, const std::vector<const Typ
         }
         name += ">";
     }
-    return Intern(L, Kind::Callback, name, nullptr, parameters);
+    return name;
+}
+
+const TypeObject& DelegateType(lua_State* L, Kind kind, const char* family,
+                               const std::vector<const TypeObject*>& parameters) {
+    if (parameters.size() > TypeObject::kMaxCallbackParameters) {
+        throw ArgumentError(Format(names::kWrongCount, static_cast<int>(parameters.size()),
+                                   static_cast<int>(TypeObject::kMaxCallbackParameters)));
+    }
+    return Intern(L, kind, Generic(family, parameters), nullptr, parameters);
+}
+
+} // namespace
+
+const TypeObject& TypeObject::Callback(lua_State* L, const std::vector<const TypeObject*>& parameters) {
+    return DelegateType(L, Kind::Callback, names::kCallbackType, parameters);
+}
+
+const TypeObject& TypeObject::Action(lua_State* L, const std::vector<const TypeObject*>& parameters) {
+    return DelegateType(L, Kind::Action, names::kActionType, parameters);
+}
+
+const TypeObject& TypeObject::List(lua_State* L, const TypeObject& item) {
+    return Intern(L, Kind::List, Generic(names::kListType, {&item}), nullptr, {&item});
+}
+
+const TypeObject& TypeObject::Dictionary(lua_State* L, const TypeObject& key, const TypeObject& value) {
+    return Intern(L, Kind::Dictionary, Generic(names::kDictionaryType, {&key, &value}), nullptr,
+                  {&key, &value});
+}
+
+const TypeObject& TypeObject::Array(lua_State* L, const TypeObject& item) {
+    return Intern(L, Kind::Array, item.Name() + names::kArraySuffix, nullptr, {&item});
 }
 
 void RegisterTypeObjects(lua_State* L) {
@@ -217,6 +268,9 @@ void RegisterTypeObjects(lua_State* L) {
     Class<lua::Callback>(L, names::kCallbackClass, Semantics::Value)
         .Property("Count", &lua::Callback::Count)
         .Property("Type", &lua::Callback::Type);
+    detail::InfoOf<lua::Callback>(L).runtimeType = [](const void* object) {
+        return static_cast<const lua::Callback*>(object)->Type();
+    };
 
     detail::Core::From(L).PushNamespace();
     lua_newtable(L);

@@ -13,9 +13,9 @@
 
 namespace lua {
 
-// A runtime type that scripts can pass around: a primitive kind, a registered class or a
-// callback type with 0 to 3 parameters. One object per type and environment; objects of two
-// environments are compared with SameType.
+// A runtime type that scripts can pass around: a primitive kind, a registered class, a delegate
+// type of the Callback or the action family with 0 to 3 parameters, or a list, dictionary or array
+// type. One object per type and environment; objects of two environments are compared with SameType.
 class TypeObject {
 public:
     enum class Kind {
@@ -34,7 +34,11 @@ public:
         String,
         Object,
         Class,
-        Callback
+        Callback,
+        Action,
+        List,
+        Dictionary,
+        Array
     };
     static constexpr size_t kMaxCallbackParameters = 3;
 
@@ -51,6 +55,8 @@ public:
     // The native side of the environment that holds this object (it lives as long as that does).
     std::shared_ptr<detail::Core> Owner() const { return owner.lock(); }
     bool IsCallback() const { return kind == Kind::Callback; }
+    // Either delegate family: its objects are lua::Callback values.
+    bool IsDelegate() const { return kind == Kind::Callback || kind == Kind::Action; }
     bool IsInteger() const { return kind >= Kind::Char && kind <= Kind::UInt64; }
     bool IsFloat() const { return kind == Kind::Single || kind == Kind::Double; }
     // Whether both stand for the same type, whichever environments they belong to.
@@ -61,11 +67,17 @@ public:
     std::optional<Any> Coerce(const Any& value) const;
     // True when the parameter sees the value as it is (Coerce would return a copy of it).
     bool Accepts(const Any& value) const;
+    // What an array element of this type holds until it is set: false, 0, 0.0 or nil.
+    Any EmptyValue() const;
 
     static const TypeObject& Primitive(lua_State* L, Kind kind);
     static const TypeObject& ForClass(lua_State* L, const detail::ClassInfo& info);
-    // Throws ArgumentError for more than kMaxCallbackParameters.
+    // Both throw ArgumentError for more than kMaxCallbackParameters.
     static const TypeObject& Callback(lua_State* L, const std::vector<const TypeObject*>& parameters);
+    static const TypeObject& Action(lua_State* L, const std::vector<const TypeObject*>& parameters);
+    static const TypeObject& List(lua_State* L, const TypeObject& item);
+    static const TypeObject& Dictionary(lua_State* L, const TypeObject& key, const TypeObject& value);
+    static const TypeObject& Array(lua_State* L, const TypeObject& item);
 
 private:
     Kind kind;

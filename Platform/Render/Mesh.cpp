@@ -111,6 +111,13 @@ std::vector<glm::vec4> Mesh::GetUVs(int channel) const {
     return data.uvs[static_cast<size_t>(channel)].values;
 }
 
+std::vector<glm::vec4> Mesh::GetUploadedUVs(int channel) const {
+    if (channel < 0 || channel >= UvChannels) {
+        return {};
+    }
+    return uploaded.uvs[static_cast<size_t>(channel)].values;
+}
+
 int Mesh::GetUVDimension(int channel) const {
     return channel < 0 || channel >= UvChannels ? 0 : data.uvs[static_cast<size_t>(channel)].dimension;
 }

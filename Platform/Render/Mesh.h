@@ -53,6 +53,10 @@ public:
     // What draws see: the state of the last upload.
     size_t GetUploadedVertexCount() const { return uploaded.vertices.size(); }
     size_t GetUploadedIndexCount() const { return uploaded.triangles.size(); }
+    const std::vector<glm::vec3>& GetUploadedVertices() const { return uploaded.vertices; }
+    const std::vector<glm::vec4>& GetUploadedColors() const { return uploaded.colors; }
+    // Empty for a channel outside 0-3 or not uploaded.
+    std::vector<glm::vec4> GetUploadedUVs(int channel) const;
 
 private:
     struct Channel {

@@ -7,6 +7,8 @@
 #include "Platform/Render/DrawList.h"
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/PipelineCameraData.h"
+#include "Platform/Render/RTHandle.h"
+#include "Platform/Render/RenderContext.h"
 #include "Platform/Render/RenderRecorder.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/ScriptableRenderer.h"
@@ -149,8 +151,20 @@ bool RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     }
     std::vector<Draw>& draws = state.draws;
     BuildDrawList(camera.GetCullingMask(), draws);
-    const RenderingData rendering{camera, target, draws, state.shadowDistance,
-                                  data && data->GetRenderPostProcessing()};
+    const RenderContext context(camera.GetCullingMask());
+    RTHandle colorTarget;
+    if (target)
+        colorTarget.Wrap(target);
+    else
+        colorTarget.WrapScreen(camera.GetPixelWidth(), camera.GetPixelHeight());
+    const RenderingData rendering{camera,
+                                  target,
+                                  draws,
+                                  state.shadowDistance,
+                                  data && data->GetRenderPostProcessing(),
+                                  context,
+                                  colorTarget,
+                                  colorTarget.GetDescriptor()};
     // Taken before the passes run: a pass may destroy renderers the draw list points at.
     const bool recording = RenderRecorder::IsRecording();
     RenderRecord record;

@@ -8,6 +8,9 @@ namespace {
 struct Recording {
     size_t capacity = 0;
     std::deque<RenderRecord> records;
+    std::deque<CommandRecord> commands;
+    std::string cameraName;
+    std::string passName;
 };
 
 Recording& State() {
@@ -15,11 +18,20 @@ Recording& State() {
     return recording;
 }
 
+template <class T> void Keep(std::deque<T>& list, T item) {
+    const size_t capacity = State().capacity;
+    if (capacity == 0)
+        return;
+    while (list.size() >= capacity)
+        list.pop_front();
+    list.push_back(std::move(item));
+}
+
 } // namespace
 
 void RenderRecorder::Start(size_t capacity) {
     State().capacity = std::min(capacity, MaxCapacity);
-    State().records.clear();
+    Clear();
 }
 
 void RenderRecorder::Stop() {
@@ -34,17 +46,28 @@ const std::deque<RenderRecord>& RenderRecorder::Records() {
     return State().records;
 }
 
+const std::deque<CommandRecord>& RenderRecorder::Commands() {
+    return State().commands;
+}
+
 void RenderRecorder::Clear() {
     State().records.clear();
+    State().commands.clear();
 }
 
 void RenderRecorder::Add(RenderRecord record) {
-    auto& state = State();
-    if (state.capacity == 0)
-        return;
-    while (state.records.size() >= state.capacity)
-        state.records.pop_front();
-    state.records.push_back(std::move(record));
+    Keep(State().records, std::move(record));
+}
+
+void RenderRecorder::AddCommand(CommandRecord record) {
+    record.cameraName = State().cameraName;
+    record.passName = State().passName;
+    Keep(State().commands, std::move(record));
+}
+
+void RenderRecorder::SetScope(std::string cameraName, std::string passName) {
+    State().cameraName = std::move(cameraName);
+    State().passName = std::move(passName);
 }
 
 } // namespace render

@@ -13,6 +13,7 @@ inline constexpr std::string_view NotATemporary =
     "ReleaseTemporary: the texture is not a checked-out temporary render texture";
 inline constexpr std::string_view EncodeFailed = "EncodeToPNG of '{}' failed";
 inline constexpr std::string_view TemporaryName = "TempBuffer";
+inline constexpr std::string_view ScreenTargetName = "CameraTarget";
 inline constexpr std::string_view RawDataLengthMismatch =
     "LoadRawTextureData on '{}': {} bytes given, the texture holds {}";
 
@@ -59,6 +60,7 @@ inline constexpr const char* KeyPasses = "passes";
 inline constexpr const char* ComponentMeshFilter = "MeshFilter";
 inline constexpr const char* ComponentMeshRenderer = "MeshRenderer";
 inline constexpr const char* ComponentSpriteRenderer = "SpriteRenderer";
+inline constexpr const char* ComponentLineRenderer = "LineRenderer";
 inline constexpr const char* ComponentLight = "Light";
 inline constexpr const char* ComponentParticleSystem = "ParticleSystem";
 
@@ -68,6 +70,10 @@ inline constexpr const char* FieldSharedMaterials = "sharedMaterials";
 inline constexpr const char* FieldMesh = "mesh";
 inline constexpr const char* FieldSprite = "sprite";
 inline constexpr const char* FieldColor = "color";
+inline constexpr const char* FieldStartWidth = "startWidth";
+inline constexpr const char* FieldEndWidth = "endWidth";
+inline constexpr const char* FieldUseWorldSpace = "useWorldSpace";
+inline constexpr const char* FieldPositions = "positions";
 inline constexpr const char* FieldLightType = "type";
 inline constexpr const char* FieldShadows = "shadows";
 inline constexpr const char* FieldCullingMask = "cullingMask";

@@ -31,7 +31,6 @@ RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
                                fmt::format(texts::InvalidSize, descriptor.width, descriptor.height));
     }
     filterMode = descriptor.filterMode;
-    texels.assign(static_cast<size_t>(width) * height, glm::vec4(0.0f));
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBufferBits, RenderTextureFormat format,
@@ -59,7 +58,15 @@ glm::vec4 RenderTexture::Store(glm::vec4 color) const {
     return color;
 }
 
+// Texels are taken on the first write: targets that only take part in recorded blits (screen-sized
+// ones) cost no pixel memory.
+void RenderTexture::TakeTexels() {
+    if (texels.empty())
+        texels.assign(static_cast<size_t>(width) * height, glm::vec4(0.0f));
+}
+
 void RenderTexture::Clear(glm::vec4 color) {
+    TakeTexels();
     std::fill(texels.begin(), texels.end(), Store(color));
 }
 
@@ -67,6 +74,7 @@ void RenderTexture::WriteTexel(int x, int y, glm::vec4 color) {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
     }
+    TakeTexels();
     texels[static_cast<size_t>(y) * width + x] = Store(color);
 }
 
@@ -121,6 +129,10 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
 
 size_t RenderTexture::TemporaryCount() {
     return RenderTexturePool::Instance().Count();
+}
+
+size_t RenderTexture::CheckedOutTemporaryCount() {
+    return RenderTexturePool::Instance().CheckedOutCount();
 }
 
 } // namespace render

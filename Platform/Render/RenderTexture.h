@@ -71,6 +71,8 @@ public:
     static void ReleaseTemporary(RenderTexture* texture);
     // Temporaries alive in the pool, checked out or not.
     static size_t TemporaryCount();
+    // Temporaries taken and not yet released: a count that grows from frame to frame is a leak.
+    static size_t CheckedOutTemporaryCount();
 
     static constexpr size_t MaxFreeTemporaries = 8;
 
@@ -82,6 +84,7 @@ private:
     friend class RenderTexturePool;
 
     glm::vec4 Store(glm::vec4 color) const;
+    void TakeTexels();
 
     RenderTextureDescriptor descriptor;
     bool temporary = false;

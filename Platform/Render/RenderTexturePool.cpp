@@ -50,6 +50,11 @@ size_t RenderTexturePool::Count() {
     return checkedOut.size() + free.size();
 }
 
+size_t RenderTexturePool::CheckedOutCount() {
+    DropDestroyed();
+    return checkedOut.size();
+}
+
 // A temporary that its user destroyed leaves the pool for good once the destruction is carried out.
 void RenderTexturePool::DropDestroyed() {
     auto destroyed = [](const auto& texture) { return texture->IsDestroyed(); };

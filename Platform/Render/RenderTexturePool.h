@@ -15,6 +15,7 @@ public:
     RenderTexture* Get(const RenderTextureDescriptor& descriptor);
     bool Release(RenderTexture* texture);
     size_t Count();
+    size_t CheckedOutCount();
 
 private:
     void DropDestroyed();

@@ -1,5 +1,9 @@
 #include "Platform/Render/ScriptableRenderer.h"
 
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/RTHandle.h"
+#include "Platform/Render/RenderTarget.h"
+
 #include <algorithm>
 
 namespace render {
@@ -42,12 +46,25 @@ void ScriptableRenderer::ExecutePasses(const RenderingData& data, std::vector<st
     std::stable_sort(passes.begin(), passes.end(), [](const RenderPass* a, const RenderPass* b) {
         return a->GetRenderPassEvent() < b->GetRenderPassEvent();
     });
-    for (RenderPass* pass : passes)
-        pass->OnCameraSetup(data);
+    // Taken first: a pass may destroy the camera.
+    const std::string cameraName = data.camera.GetSceneObject().GetName();
     for (RenderPass* pass : passes) {
-        pass->Execute(data);
-        if (ranNames)
-            ranNames->push_back(pass->GetName());
+        pass->ResetTarget();
+        pass->OnCameraSetup(data);
+    }
+    {
+        // Commands given after the passes, a pass's exception included, belong to no pass.
+        struct EndScope {
+            ~EndScope() { RenderRecorder::SetScope({}, {}); }
+        } endScope;
+        for (RenderPass* pass : passes) {
+            RenderRecorder::SetScope(cameraName, pass->GetName());
+            if (RTHandle* target = pass->GetConfiguredTarget())
+                SetTarget(*target, pass->GetClearFlags(), pass->GetClearColor());
+            pass->Execute(data);
+            if (ranNames)
+                ranNames->push_back(pass->GetName());
+        }
     }
     for (RenderPass* pass : passes)
         pass->OnCameraCleanup(data);

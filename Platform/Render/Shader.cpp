@@ -46,6 +46,15 @@ Globals& GlobalState() {
 Shader::Shader(std::string name, int passCount, int renderQueue)
     : RenderObject(std::move(name)), passCount(passCount), renderQueue(renderQueue) {}
 
+void Shader::SetPassProgram(int pass, PassProgram program) {
+    programs[pass] = std::move(program);
+}
+
+const Shader::PassProgram* Shader::GetPassProgram(int pass) const {
+    auto found = programs.find(pass);
+    return found == programs.end() ? nullptr : &found->second;
+}
+
 std::shared_ptr<Shader> Shader::Register(std::string name, int passCount, int renderQueue) {
     auto shader = std::make_shared<Shader>(name, passCount, renderQueue);
     Registry().shaders[std::move(name)] = shader;
@@ -96,6 +105,10 @@ void Shader::SetGlobalTexture(int id, Texture* texture) {
 
 Texture* Shader::GetGlobalTexture(int id) {
     return GlobalState().textures.Get(id).Get();
+}
+
+const PropertyTable<glm::vec4>& Shader::GetGlobalVectors() {
+    return GlobalState().vectors;
 }
 
 void Shader::EnableKeyword(std::string_view keyword) {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "Platform/Render/PropertyTable.h"
 #include "Platform/Render/RenderObject.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace render {
 
+class Material;
 class Texture;
 
 // Render queues of the engine; a material's queue -1 means its shader's.
@@ -29,6 +34,14 @@ public:
 
     int GetPassCount() const { return passCount; }
     int GetRenderQueue() const { return renderQueue; }
+
+    // What one pass computes for a destination texel at uv when it is blitted on the CPU (tiny
+    // targets, for pixel checks); a pass without one copies the source.
+    using PassProgram =
+        std::function<glm::vec4(const Texture& source, glm::vec2 uv, const Material& material)>;
+    void SetPassProgram(int pass, PassProgram program);
+    // Null when the pass has none.
+    const PassProgram* GetPassProgram(int pass) const;
 
     // Registers (or replaces) a shader under its name and returns it.
     static std::shared_ptr<Shader> Register(std::string name, int passCount,
@@ -61,6 +74,8 @@ public:
     // Null when none is set or it was destroyed.
     static Texture* GetGlobalTexture(int id);
     static Texture* GetGlobalTexture(std::string_view name) { return GetGlobalTexture(PropertyToID(name)); }
+    // Every global vector in force, for records.
+    static const PropertyTable<glm::vec4>& GetGlobalVectors();
 
     // Global keywords.
     static void EnableKeyword(std::string_view keyword);
@@ -72,6 +87,7 @@ public:
 private:
     int passCount;
     int renderQueue;
+    std::map<int, PassProgram> programs;
 };
 
 } // namespace render

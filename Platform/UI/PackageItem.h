@@ -22,6 +22,9 @@ struct PackageItem {
     std::string file;
     std::string atlas;
     std::optional<render::RectInt> rect;
+    // Images: stored a quarter turn clockwise in the atlas; the nine-slice grid (y from the top).
+    bool rotated = false;
+    std::optional<render::RectInt> scale9Grid;
     std::string assetType;
     nlohmann::json description;
 

@@ -214,6 +214,21 @@ bool ReadItem(const json& node, PackageItem& item, std::string& error) {
                 return false;
             }
         }
+        if (node.contains(texts::KeyScale9Grid)) {
+            item.scale9Grid = ReadRect(node[Key(texts::KeyScale9Grid)]);
+            if (!item.scale9Grid) {
+                error = fmt::format(fmt::runtime(texts::DetailBadGrid), item.name);
+                return false;
+            }
+        }
+        if (node.contains(texts::KeyRotated)) {
+            const json& rotated = node[Key(texts::KeyRotated)];
+            if (!rotated.is_boolean()) {
+                error = fmt::format(fmt::runtime(texts::DetailBadGrid), item.name);
+                return false;
+            }
+            item.rotated = rotated.get<bool>();
+        }
         return true;
     case PackageItemType::Component:
         item.description = node;

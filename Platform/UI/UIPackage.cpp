@@ -62,7 +62,9 @@ TextureRegion UIPackage::GetImageRegion(const PackageItem& item) const {
     render::Texture* texture = atlas ? atlas->texture.Get() : nullptr;
     if (!texture)
         return TextureRegion();
-    return item.rect ? TextureRegion(texture, *item.rect) : TextureRegion(texture);
+    const render::RectInt rect =
+        item.rect.value_or(render::RectInt{0, 0, texture->GetWidth(), texture->GetHeight()});
+    return TextureRegion(texture, rect, item.rotated, item.scale9Grid);
 }
 
 std::shared_ptr<GObject> UIPackage::CreateObject(const std::string& itemName) const {

@@ -8,14 +8,18 @@
 #include "Platform/Render/CameraLua.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Skeletal/SkeletalLua.h"
+#include "Platform/Spline/SplineLua.h"
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Battle/BattleLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
 #include "Scripts/Common/Components/Scene/SceneComponentsLua.h"
 #include "Scripts/Common/Components/Translate/TranslateLua.h"
+#include "Scripts/Common/Components/UI/Layout/LayoutLua.h"
+#include "Scripts/Common/Components/UI/SceneUILua.h"
 #include "Scripts/Common/Logger/LoggerLua.h"
 #include "Scripts/Common/Platform/PlatformLua.h"
 #include "Scripts/Common/SDK/SDKLua.h"
@@ -25,6 +29,7 @@
 #include "Scripts/Config/URLSetting.h"
 #include "Scripts/Framework/Font/FontLua.h"
 #include "Scripts/Framework/Message/MessageLua.h"
+#include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/Sound/SoundLua.h"
 #include "Scripts/Framework/Video/VideoLua.h"
 #include "Scripts/Framework/WebView/WebViewLua.h"
@@ -36,8 +41,11 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/Plot/PlotLua.h"
+#include "Scripts/PostEffect/PostEffectLua.h"
 #include "Scripts/Timeline/CustomTracks/CustomTracksLua.h"
+#include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
 void RegisterClientBindings() {
@@ -58,6 +66,7 @@ void RegisterClientBindings() {
              physics::BindPhysics,
              animation::BindAnimation,
              skeletal::BindSkeletal,
+             spline::BindSpline,
              BindBinaryWriter,
              BindAnimEventListener,
              BindTransformExtension,
@@ -92,6 +101,8 @@ void RegisterClientBindings() {
              BindPlaySoundParam,
              BindSoundPlayer,
              BindVideoImage,
+             BindRenderImage,
+             BindInputFieldLayout,
              BindGameLaunch,
              BindPatchManager,
              BindGPUSkinningPlayer,
@@ -100,12 +111,23 @@ void RegisterClientBindings() {
              BindWorldMapData,
              BindWorldMapManager,
              BindWorldMapUtil,
+             BindTerritoryManager,
+             BindMarchLine,
+             BindBattle,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,
              BindCameraController,
              BindMapSwipeGesture,
              BindSelectors,
+             BindPostProcessingEffectManager,
+             BindMaterialSwitcher,
+             BindUIBlurManager,
+             BindSceneUIUpdater,
+             BindEfficientUtility,
+             BindNavSplinePathInfo,
+             BindNavSplineStation,
+             BindNavSplineManager,
              BindTimeMachineConditional,
              BindPlot,
          }) {

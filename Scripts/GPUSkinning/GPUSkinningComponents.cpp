@@ -1,6 +1,7 @@
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 
 #include "Platform/Engine/ComponentType.h"
+#include "Platform/Engine/FieldRecord.h"
 #include "Scripts/GPUSkinning/GPUSkinningAnimationConnection.h"
 #include "Scripts/GPUSkinning/GPUSkinningMesh.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerComponent.h"
@@ -20,26 +21,26 @@ using Group = GPUSkinningRandomAnimation::AnimationGroup;
 using Connection = GPUSkinningAnimationConnection::Connection;
 using Info = GPUSkinningSequenceAnimation::AnimationInfo;
 
-// The serialized members of a nested record, by name.
-template <class R> struct RecordMembers;
-template <> struct RecordMembers<Connection> {
+} // namespace
+
+template <> struct engine::RecordMembers<Connection> {
     static constexpr auto members = std::make_tuple(
         std::pair{gpuskinning_texts::kFieldFromAnimName, &Connection::FromAnimName},
         std::pair{gpuskinning_texts::kFieldToAnimName, &Connection::ToAnimName},
         std::pair{gpuskinning_texts::kFieldTransitionDuration, &Connection::TransitionDuration});
 };
-template <> struct RecordMembers<Info> {
+template <> struct engine::RecordMembers<Info> {
     static constexpr auto members =
         std::make_tuple(std::pair{gpuskinning_texts::kFieldAnimName, &Info::AnimName},
                         std::pair{gpuskinning_texts::kFieldDuration, &Info::Duration},
                         std::pair{gpuskinning_texts::kFieldTransitionDuration, &Info::TransitionDuration});
 };
-template <> struct RecordMembers<Pair> {
+template <> struct engine::RecordMembers<Pair> {
     static constexpr auto members =
         std::make_tuple(std::pair{gpuskinning_texts::kFieldFromAnimName, &Pair::FromAnimName},
                         std::pair{gpuskinning_texts::kFieldTransitiveAnimName, &Pair::TransitiveAnimName});
 };
-template <> struct RecordMembers<Random> {
+template <> struct engine::RecordMembers<Random> {
     static constexpr auto members = std::make_tuple(
         std::pair{gpuskinning_texts::kFieldAnimName, &Random::AnimName},
         std::pair{gpuskinning_texts::kFieldTransitionAnimations, &Random::TransitionAnimations},
@@ -48,48 +49,11 @@ template <> struct RecordMembers<Random> {
         std::pair{gpuskinning_texts::kFieldStayTimeRange, &Random::StayTimeRange},
         std::pair{gpuskinning_texts::kFieldTransitionDuration, &Random::TransitionDuration});
 };
-template <> struct RecordMembers<Group> {
+template <> struct engine::RecordMembers<Group> {
     static constexpr auto members =
         std::make_tuple(std::pair{gpuskinning_texts::kFieldMainAnimName, &Group::MainAnimName},
                         std::pair{gpuskinning_texts::kFieldRandomAnimations, &Group::RandomAnimations},
                         std::pair{gpuskinning_texts::kFieldRandomImmediate, &Group::RandomImmediate});
-};
-
-template <class R, class = void> struct IsRecord : std::false_type {};
-template <class R> struct IsRecord<R, std::void_t<decltype(RecordMembers<R>::members)>> : std::true_type {};
-
-} // namespace
-
-// A nested record is a JSON object of its members; a left-out member keeps its default.
-template <class R> struct engine::FieldValue<R, std::enable_if_t<IsRecord<R>::value>> {
-    static nlohmann::json Write(const R& record, FieldContext& context) {
-        nlohmann::json object = nlohmann::json::object();
-        std::apply(
-            [&](const auto&... member) {
-                ((object[member.first] =
-                      FieldValue<std::remove_cvref_t<decltype(record.*member.second)>>::Write(
-                          record.*member.second, context)),
-                 ...);
-            },
-            RecordMembers<R>::members);
-        return object;
-    }
-    static R Read(const nlohmann::json& value, const FieldContext& context) {
-        if (!value.is_object())
-            field_detail::Refuse("an object");
-        R record;
-        std::apply(
-            [&](const auto&... member) {
-                ((value.contains(member.first)
-                      ? void(record.*member.second =
-                                 FieldValue<std::remove_cvref_t<decltype(record.*member.second)>>::Read(
-                                     value[member.first], context))
-                      : void()),
-                 ...);
-            },
-            RecordMembers<R>::members);
-        return record;
-    }
 };
 
 void RegisterGPUSkinningComponents() {

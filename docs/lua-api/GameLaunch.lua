@@ -10,7 +10,7 @@
 ---@field Debug boolean
 ---@field AccountHistory boolean
 ---@field InnerBtn boolean
----@field ServerURLs any?
+---@field ServerURLs ServerURL[]?
 ---@field NeedCheckResUpdate boolean True in the host play mode: only then do the scripts run the content update.
 local GameLaunch = {}
 Native.GameLaunch = GameLaunch

@@ -4,9 +4,9 @@
 ---@class Mesh : EngineObject
 ---@field isReadable boolean
 ---@field vertexCount integer
----@field vertices any
----@field normals any
----@field colors any
+---@field vertices Vector3[]
+---@field normals Vector3[]
+---@field colors Vector4[]
 ---@field triangles integer[]
 ---@overload fun(): Mesh
 local Mesh = {}
@@ -17,17 +17,17 @@ Native.Mesh = Mesh
 function Mesh:SetTriangles(arg1) end
 
 ---@param arg1 integer
----@param arg2 any
+---@param arg2 Vector2[]
 ---@return boolean
 function Mesh:SetUVs(arg1, arg2) end
 
 ---@param arg1 integer
----@param arg2 any
+---@param arg2 Vector4[]
 ---@return boolean
 function Mesh:SetUVs(arg1, arg2) end
 
 ---@param arg1 integer
----@return any
+---@return Vector4[]
 function Mesh:GetUVs(arg1) end
 
 function Mesh:Clear() end

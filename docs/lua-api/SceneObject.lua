@@ -6,6 +6,7 @@
 ---@field active boolean
 ---@field layer integer
 ---@field tag string
+--- Bindable to delegates by name: SetActive(boolean)
 local SceneObject = {}
 Native.SceneObject = SceneObject
 
@@ -39,4 +40,8 @@ function SceneObject:SetLayer(arg1) end
 ---@param arg1 Type
 ---@return Component?
 function SceneObject:GetOrAddComponent(arg1) end
+
+---@param arg1 Type
+---@return Component?
+function SceneObject:AddMissingComponent(arg1) end
 

@@ -55,4 +55,10 @@ engine::Component* AddComponentOfType(engine::SceneObject& object, const TypeObj
     return object.AddComponent(std::move(component));
 }
 
+engine::Component* GetOrAddComponentOfType(lua_State* L, engine::SceneObject& object,
+                                           const TypeObject& type) {
+    engine::Component* found = FindComponentOfType(L, object, type);
+    return found ? found : AddComponentOfType(object, type);
+}
+
 } // namespace lua

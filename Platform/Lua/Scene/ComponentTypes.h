@@ -36,5 +36,7 @@ engine::Component* FindComponentOfType(lua_State* L, const engine::SceneObject& 
                                        const TypeObject& type);
 // A new component of the type on the object; ArgumentError when scripts may not add that class.
 engine::Component* AddComponentOfType(engine::SceneObject& object, const TypeObject& type);
+// The found component, or else a new one.
+engine::Component* GetOrAddComponentOfType(lua_State* L, engine::SceneObject& object, const TypeObject& type);
 
 } // namespace lua

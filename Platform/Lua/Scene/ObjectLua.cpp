@@ -26,6 +26,7 @@ void BindSceneObject(Environment& environment) {
         .Static("FindWithTag", [](std::string_view tag) { return S::FindWithTag(tag); })
         .Property("transform", [](const S& object) { return &object.GetTransform(); })
         .Property("active", &S::IsActiveSelf, &S::SetActive)
+        .Bindable("SetActive", &S::SetActive)
         .Property("layer", &S::GetLayer, [](S& object, int layer) { object.SetLayer(layer); })
         .Property("tag", &S::GetTag, [](S& object, const std::string& tag) { object.SetTag(tag); })
         .Method("CompareTag", &S::CompareTag)

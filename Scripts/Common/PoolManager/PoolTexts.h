@@ -22,6 +22,7 @@ inline constexpr std::string_view kPreRuntimePoolItemType = "PreRuntimePoolItem"
 inline constexpr std::string_view kPoolCreated = "SpawnPool {}: initializing";
 inline constexpr std::string_view kPoolDestroyed = "SpawnPool {}: destroying";
 inline constexpr std::string_view kNoTemplateWarning = "SpawnPool {}: a template pool entry has no template";
+inline constexpr std::string_view kNoTemplateAtPath = "SpawnPool {}: no object at the template path \"{}\"";
 inline constexpr std::string_view kNoTemplateObject = "SpawnPool {}: a template pool has no template object";
 inline constexpr std::string_view kDuplicateTemplatePool =
     "SpawnPool {}: template {} already has a template pool (name taken: {})";
@@ -76,5 +77,21 @@ inline constexpr std::string_view kFieldMaxParticleDespawnTime = "maxParticleDes
 inline constexpr std::string_view kFieldTemplateName = "templateName";
 inline constexpr std::string_view kFieldDespawnOnStart = "despawnOnStart";
 inline constexpr std::string_view kFieldDoNotReparent = "doNotReparent";
+inline constexpr std::string_view kFieldPerTemplatePoolOptions = "perTemplatePoolOptions";
+// Members of a template pool entry.
+inline constexpr const char* kFieldTemplate = "template";
+inline constexpr const char* kFieldPreloadCount = "preloadCount";
+inline constexpr const char* kFieldPreloadTime = "preloadTime";
+inline constexpr const char* kFieldPreloadFrames = "preloadFrames";
+inline constexpr const char* kFieldPreloadDelay = "preloadDelay";
+inline constexpr const char* kFieldLimitInstances = "limitInstances";
+inline constexpr const char* kFieldLimitAmount = "limitAmount";
+inline constexpr const char* kFieldLimitFIFO = "limitFIFO";
+inline constexpr const char* kFieldCullDespawned = "cullDespawned";
+inline constexpr const char* kFieldCullAbove = "cullAbove";
+inline constexpr const char* kFieldCullDelay = "cullDelay";
+inline constexpr const char* kFieldCullMaxPerPass = "cullMaxPerPass";
+inline constexpr const char* kFieldAutoDestroy = "autoDestroy";
+inline constexpr const char* kFieldTemplateLogMessages = "logMessages";
 
 } // namespace pools::texts

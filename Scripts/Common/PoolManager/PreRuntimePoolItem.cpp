@@ -26,7 +26,9 @@ void RegisterPoolComponents() {
         .Field(std::string(texts::kFieldDontDestroyOnLoad), &SpawnPool::GetDontDestroyOnLoad,
                &SpawnPool::SetDontDestroyOnLoad)
         .Field(std::string(texts::kFieldLogMessages), &SpawnPool::logMessages)
-        .Field(std::string(texts::kFieldMaxParticleDespawnTime), &SpawnPool::maxParticleDespawnTime);
+        .Field(std::string(texts::kFieldMaxParticleDespawnTime), &SpawnPool::maxParticleDespawnTime)
+        .Field(std::string(texts::kFieldPerTemplatePoolOptions), &SpawnPool::GetDocumentOptions,
+               &SpawnPool::SetDocumentOptions);
     ComponentType<PreRuntimePoolItem>(std::string(texts::kPreRuntimePoolItemType))
         .Field(std::string(texts::kFieldPoolName), &PreRuntimePoolItem::poolName)
         .Field(std::string(texts::kFieldTemplateName), &PreRuntimePoolItem::templateName)

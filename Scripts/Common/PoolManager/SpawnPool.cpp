@@ -48,6 +48,7 @@ void SpawnPool::Awake() {
     }
     if (logMessages)
         LogInfo(fmt::format(fmt::runtime(texts::kPoolCreated), poolName));
+    FindDocumentTemplates();
     for (const auto& configured : perTemplatePoolOptions) {
         if (!configured || !configured->templateTransform) {
             PoolLog(LogType::Warning, texts::kNoTemplateWarning, poolName);
@@ -57,6 +58,39 @@ void SpawnPool::Awake() {
         CreateTemplatePool(configured);
     }
     PoolManager::Pools().Add(*this);
+}
+
+std::vector<TemplatePoolOptions> SpawnPool::GetDocumentOptions() const {
+    std::vector<TemplatePoolOptions> options;
+    for (const auto& configured : perTemplatePoolOptions) {
+        if (!configured)
+            continue;
+        options.push_back(OptionsOf(*configured, GetTransform()));
+        for (const auto& [pending, path] : documentTemplates)
+            if (pending == configured)
+                options.back().templatePath = path;
+    }
+    return options;
+}
+
+void SpawnPool::SetDocumentOptions(std::vector<TemplatePoolOptions> options) {
+    perTemplatePoolOptions.clear();
+    documentTemplates.clear();
+    for (const TemplatePoolOptions& entry : options) {
+        perTemplatePoolOptions.push_back(MakeTemplatePool(entry));
+        documentTemplates.emplace_back(perTemplatePoolOptions.back(), entry.templatePath);
+    }
+}
+
+void SpawnPool::FindDocumentTemplates() {
+    for (const auto& [configured, path] : documentTemplates) {
+        configured->templateTransform = path.empty() ? nullptr : GetTransform().Find(path);
+        if (!configured->templateTransform) {
+            PoolLog(LogType::Warning, texts::kNoTemplateAtPath, poolName, path);
+            std::erase(perTemplatePoolOptions, configured);
+        }
+    }
+    documentTemplates.clear();
 }
 
 void SpawnPool::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "Scripts/Common/PoolManager/InstanceSet.h"
 #include "Scripts/Common/PoolManager/PoolDicts.h"
 #include "Scripts/Common/PoolManager/PoolTexts.h"
+#include "Scripts/Common/PoolManager/TemplatePoolOptions.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -48,6 +49,10 @@ public:
     Transform* group() const { return groupTransform.Get(); }
     void SetGroup(Transform* value) { groupTransform = value; }
     const TemplatesDict& templates() const { return templatesDict; }
+    // The document face of perTemplatePoolOptions: templates named by their path below this object,
+    // found when the pool is created (Awake). Setting replaces the configured template pools.
+    std::vector<TemplatePoolOptions> GetDocumentOptions() const;
+    void SetDocumentOptions(std::vector<TemplatePoolOptions> options);
 
     Transform* Spawn(Transform* prefab, const Vec& position, const Quat& rotation, Transform* parent);
     Transform* Spawn(Transform* prefab);
@@ -121,9 +126,13 @@ private:
     void Reparent(Transform& instance, Transform* parent, bool keepWorld);
     void RemoveTemplatePool(TemplatePool& templatePool, bool destroyInstances);
     void LogInfo(const std::string& message) const;
+    // Gives the document's template pools their templates; one not found is left out (a warning).
+    void FindDocumentTemplates();
 
     engine::Ref<Transform> groupTransform;
     bool dontDestroyOnLoadFlag = false;
+    // Template pools configured by a document whose templates are still to be found, by path.
+    std::vector<std::pair<std::shared_ptr<TemplatePool>, std::string>> documentTemplates;
     TemplatesDict templatesDict;
     std::vector<std::shared_ptr<TemplatePool>> pools;
     InstanceSet spawnedSet;

@@ -21,13 +21,8 @@ namespace pools {
 
 class SpawnPool;
 
-// The instances of one object template in a spawn pool: spawned (in use) and despawned
-// (parked, inactive, oldest first). Makes a new instance only when none is parked.
-class TemplatePool : public std::enable_shared_from_this<TemplatePool> {
-public:
-    explicit TemplatePool(engine::Transform* templateTransform = nullptr);
-
-    engine::Ref<engine::Transform> templateTransform;
+// What configures a template pool.
+struct TemplatePoolSettings {
     int preloadCount = 1;
     bool preloadTime = false;
     int preloadFrames = 2;
@@ -42,6 +37,15 @@ public:
     int cullMaxPerPass = 5;
     bool autoDestroy = false;
     bool _logMessages = false;
+};
+
+// The instances of one object template in a spawn pool: spawned (in use) and despawned
+// (parked, inactive, oldest first). Makes a new instance only when none is parked.
+class TemplatePool : public TemplatePoolSettings, public std::enable_shared_from_this<TemplatePool> {
+public:
+    explicit TemplatePool(engine::Transform* templateTransform = nullptr);
+
+    engine::Ref<engine::Transform> templateTransform;
     engine::Ref<SpawnPool> spawnPool;
 
     int totalCount();

@@ -14,8 +14,7 @@ void BindSceneObjectExtension(lua::Environment& environment) {
     lua::Class<X>(L, extensions_texts::kSceneObjectExtension)
         .Extension("SetLayer", &X::SetLayer)
         .Extension("GetOrAddComponent", [L](S& object, const lua::TypeObject& type) {
-            engine::Component* found = lua::FindComponentOfType(L, object, type);
-            return found ? found : lua::AddComponentOfType(object, type);
+            return lua::GetOrAddComponentOfType(L, object, type);
         });
 }
 

@@ -178,6 +178,10 @@ ValueConversion::Result ValueConversion::Convert(Kind kind, const lua::Any& valu
     case Kind::Object:
     case Kind::Class:
     case Kind::Callback:
+    case Kind::Action:
+    case Kind::List:
+    case Kind::Dictionary:
+    case Kind::Array:
         return Ok(value);
     default:
         return ToInteger(kind, value);
@@ -198,6 +202,10 @@ bool ValueConversion::Fits(Kind kind, const lua::Any& value) {
     case Kind::Object:
     case Kind::Class:
     case Kind::Callback:
+    case Kind::Action:
+    case Kind::List:
+    case Kind::Dictionary:
+    case Kind::Array:
         return true;
     default:
         return value.IsInteger() && value.AsInteger() >= RangeOf(kind).min &&

@@ -17,5 +17,8 @@ inline constexpr std::string_view kViewStepFailed = "LuaWindow: the view's {0} f
 
 inline constexpr std::string_view kLuaWindowClass = "LuaWindow";
 inline constexpr std::string_view kLuaHelperClass = "LuaHelper";
+// Placeholders (printf): the count given, the largest allowed.
+inline constexpr const char* kBadArrayLength =
+    "LuaHelper.CreateArrayInstance: %d items asked, 0 to %d allowed";
 
 } // namespace window_texts

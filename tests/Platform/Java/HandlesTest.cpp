@@ -220,3 +220,58 @@ TEST_F(HandlesTest, CallLogKeepsClassFieldMethodArgumentsAndResultKindInOrder) {
 
 } // namespace
 } // namespace java
+
+namespace java {
+namespace {
+
+// An object reached through a field, a call answering an object, a new object passed as an argument:
+// every one is a handle of its own, released on its own.
+TEST_F(HandlesTest, ObjectFieldsObjectAnswersAndNewObjectsAreHandlesOfTheirOwn) {
+    auto window = std::make_shared<ScriptedObject>("android.view.Window");
+    auto view = std::make_shared<ScriptedObject>("android.view.View");
+    probe->SetField("window", window);
+    window->Define("getDecorView", {}, ResultKind::Object,
+                   [view](const Args&) { return Result::Object(view); });
+    std::shared_ptr<ScriptedObject> filled;
+    view->Define("fill", {ArgKind::Object}, ResultKind::Void, [&filled](const Args& args) {
+        filled = args[0].AsObject();
+        return Result::Void();
+    });
+    Runtime::DefineClass("android.graphics.Rect");
+    Runtime::DefineConstructor("android.graphics.Rect",
+                               [] { return std::make_shared<ScriptedObject>("android.graphics.Rect"); });
+    {
+        Class cls(kClass);
+        Object bridge = cls.GetStatic(kField);
+        Object decor = bridge.GetObject("window").CallObject("getDecorView");
+        Object rect = Object::New("android.graphics.Rect");
+        decor.CallVoid("fill", {rect.AsArg()});
+        EXPECT_EQ(filled->ClassName(), "android.graphics.Rect");
+        EXPECT_EQ(Runtime::LiveHandles(), 4);
+    }
+    EXPECT_EQ(Runtime::LiveHandles(), 0);
+}
+
+TEST_F(HandlesTest, MissingOrNullObjectsFailAsJavaDoes) {
+    probe->SetField("empty", nullptr);
+    probe->Define("nothing", {}, ResultKind::Object, [](const Args&) { return Result::Object(nullptr); });
+    const auto kindOf = [](auto step) {
+        try {
+            step();
+        } catch (const JavaException& e) {
+            return e.Kind();
+        }
+        return FailureKind::Raised;
+    };
+    Class cls(kClass);
+    Object bridge = cls.GetStatic(kField);
+    EXPECT_EQ(kindOf([&] { bridge.GetObject("absent"); }), FailureKind::NoSuchField);
+    EXPECT_EQ(kindOf([&] { bridge.GetObject("empty"); }), FailureKind::NullField);
+    EXPECT_EQ(kindOf([&] { bridge.CallObject("nothing"); }), FailureKind::NullField);
+    EXPECT_EQ(kindOf([] { Object::New("android.graphics.Rect"); }), FailureKind::ClassNotFound);
+    Runtime::DefineClass("android.graphics.Rect");
+    EXPECT_EQ(kindOf([] { Object::New("android.graphics.Rect"); }), FailureKind::ClassNotFound);
+}
+
+} // namespace
+} // namespace java

@@ -27,6 +27,8 @@ Arg SampleOf(ArgKind kind) {
         return Arg::Long(2);
     case ArgKind::StringArray:
         return Arg::StringArray({"a"});
+    case ArgKind::Object:
+        return Arg::Object(std::make_shared<ScriptedObject>("java.lang.Object"));
     }
     return Arg::Null();
 }

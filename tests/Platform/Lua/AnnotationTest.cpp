@@ -23,6 +23,28 @@ struct Sound {
 
 struct Loud : Sound {};
 
+// A list of sounds, named in annotations as an array of the class.
+struct Playlist {
+    std::vector<Sound> sounds;
+};
+
+} // namespace
+} // namespace lua::test
+
+template <> struct lua::Value<std::vector<lua::test::Sound>> {
+    static int Score(lua_State*, int) { return -1; }
+    static std::vector<lua::test::Sound> Get(lua_State* L, int idx) {
+        detail::ThrowArgument(L, idx, "table");
+    }
+    static void Push(lua_State* L, const std::vector<lua::test::Sound>& sounds) {
+        lua_createtable(L, static_cast<int>(sounds.size()), 0);
+    }
+    static std::string Doc() { return Value<lua::test::Sound>::Doc() + "[]"; }
+};
+
+namespace lua::test {
+namespace {
+
 struct Param {
     int id = 0;
     float volume = 0.5f;
@@ -141,6 +163,13 @@ TEST_F(AnnotationTest, AnExtensionIsAStaticOfItsClassAndAMethodOfItsTarget) {
                   .find("---@param arg1 number\n---@return number\nfunction Sound:Louder(arg1) end\n"),
               std::string::npos)
         << AnnotationText(env.GetCore(), "Sound");
+}
+
+TEST_F(AnnotationTest, AListOfAClassIsAnArrayOfItsLuaName) {
+    Class<Sound>(L(), "Sound");
+    Class<Playlist>(L(), "Playlist").Property("sounds", [](const Playlist& list) { return list.sounds; });
+    EXPECT_NE(AnnotationText(env.GetCore(), "Playlist").find("---@field sounds Sound[]\n"), std::string::npos)
+        << AnnotationText(env.GetCore(), "Playlist");
 }
 
 TEST_F(AnnotationTest, NamesMustCoverEveryParameterAndDescriptionsAreOneLine) {

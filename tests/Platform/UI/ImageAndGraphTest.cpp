@@ -27,6 +27,12 @@ TEST(ImageTest, NativeSizeIsTheSpriteRectOrTheWholeTexture) {
     loader.SetSprite(texture.get(), render::RectInt{0, 0, 16, 16});
     loader.SetNativeSize();
     EXPECT_EQ(loader.GetSize(), glm::vec2(16, 16));
+
+    // A sprite stored turned shows upright: its rect's sides swap back.
+    image.SetRegion(ui::TextureRegion(texture.get(), render::RectInt{0, 0, 20, 10}, true));
+    image.SetNativeSize();
+    EXPECT_EQ(image.GetSize(), glm::vec2(10, 20));
+    EXPECT_EQ(image.GetRegion().GetUVRect(), glm::vec4(0.0f, 0.0f, 20.0f / 64.0f, 10.0f / 32.0f));
 }
 
 TEST(ImageTest, ATextureThatIsGoneIsNoLongerShown) {

@@ -56,6 +56,12 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
         {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
                        {"type": "image", "name": "i", "atlas": "a", "rect": [0, 0, -1, 4]}]})",
          "i has a bad rect"},
+        {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+                       {"type": "image", "name": "i", "atlas": "a", "scale9grid": [1, 1, 2]}]})",
+         "i has a bad scale9grid"},
+        {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+                       {"type": "image", "name": "i", "atlas": "a", "rotated": 1}]})",
+         "i has a bad scale9grid or rotated flag"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "button"}]}]})",
          "a child of c"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "graph", "x": "1"}]}]})",
@@ -110,6 +116,22 @@ TEST(PackageParse, InlineNestingDeeperThanTheLimitIsRejected) {
     std::string error;
     EXPECT_EQ(ui::UIPackage::Parse("P", "P", Bytes(document.dump()), error), nullptr);
     EXPECT_NE(error.find("deeper"), std::string::npos);
+}
+
+TEST(PackageParse, ImagesMayBeStoredRotatedAndCarryANineSliceGrid) {
+    const std::string text = R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+        {"type": "image", "name": "i", "atlas": "a", "rect": [0, 0, 40, 20], "rotated": true,
+         "scale9grid": [4, 5, 12, 30]}, {"type": "image", "name": "plain", "atlas": "a"}]})";
+    std::string error;
+    auto package = ui::UIPackage::Parse("P", "P", Bytes(text), error);
+    ASSERT_NE(package, nullptr) << error;
+    const ui::PackageItem* image = package->GetItem("i");
+    EXPECT_TRUE(image->rotated);
+    ASSERT_TRUE(image->scale9Grid);
+    EXPECT_EQ(image->scale9Grid->y, 5);
+    EXPECT_EQ(image->scale9Grid->height, 30);
+    EXPECT_FALSE(package->GetItem("plain")->rotated);
+    EXPECT_FALSE(package->GetItem("plain")->scale9Grid);
 }
 
 TEST(PackageParse, FileItemsNameTheirAssetsByPrefixAndStem) {

@@ -1,8 +1,11 @@
 #include "tests/Scripts/LuaHost/HostFixture.h"
 
+#include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Scripts/Framework/Message/Callback.h"
 #include "Scripts/Framework/Message/Messenger.h"
+#include "Scripts/LuaHost/Support/WindowLua.h"
 
 #include <nlohmann/json.hpp>
 
@@ -186,6 +189,20 @@ TEST_F(MessengerTest, AListenerOfADisposedEnvironmentFailsLikeAFailingListener) 
     Messenger::DropDeadListeners();
     Run(*host, "Bus.Broadcast('Other', 1)");
     EXPECT_EQ(Records(), "");
+}
+
+TEST_F(MessengerTest, AListenerBoundToANativeMethodHearsBroadcasts) {
+    lua::BindScene(*host->GetLuaEnv());
+    BindLuaHelper(*host->GetLuaEnv());
+    engine::SceneObject* panel = engine::SceneObject::Create("panel");
+    Run(*host, "local H = Native.LuaHelper\n"
+               "Map:set_Item('Show', H.MakeGenericCallbackType({T.Boolean}))\n"
+               "local panel = Native.SceneObject.Find('panel')\n"
+               "Bus.AddListener('Show', H.CreateCallbackDelegate(panel, 'SetActive', {T.Boolean}))\n"
+               "Bus.Broadcast('Show', false)");
+    EXPECT_FALSE(panel->IsActiveSelf());
+    Run(*host, "Bus.Broadcast('Show', true)");
+    EXPECT_TRUE(panel->IsActiveSelf());
 }
 
 TEST_F(MessengerTest, NativeListenerTypesAndMessageNames) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the post-processing components for object templates and scenes.
+void RegisterPostEffectComponentTypes();
