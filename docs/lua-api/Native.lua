@@ -20,7 +20,6 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field AnimEventListener AnimEventListener
----@field AnimId AnimId
 ---@field AnimationCurve AnimationCurve
 ---@field AnimationState AnimationState
 ---@field Animator Animator
@@ -75,6 +74,7 @@
 ---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
 ---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
 ---@field GPUSkinningWrapMode GPUSkinningWrapMode
+---@field GRichTextField GRichTextField
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
@@ -108,11 +108,8 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
----@field NavSplineAgent NavSplineAgent
 ---@field NavSplineManager NavSplineManager
----@field NavSplinePath NavSplinePath
 ---@field NavSplinePathInfo NavSplinePathInfo
----@field NavSplineQueue NavSplineQueue
 ---@field NavSplineStation NavSplineStation
 ---@field OperationStatus OperationStatus
 ---@field ParticleQuality ParticleQuality
@@ -124,6 +121,7 @@
 ---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field Plot Plot
 ---@field PostProcessingEffectManager PostProcessingEffectManager
 ---@field Quaternion Quaternion
 ---@field Ray Ray
@@ -144,8 +142,6 @@
 ---@field SceneUIUpdater SceneUIUpdater
 ---@field ServerURL ServerURL
 ---@field Shader Shader
----@field SimDoor SimDoor
----@field SimDoorManager SimDoorManager
 ---@field SkeletonAnimation SkeletonAnimation
 ---@field SkeletonAnimationExtension SkeletonAnimationExtension
 ---@field SkeletonData SkeletonData
@@ -166,6 +162,7 @@
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
+---@field TimeMachineConditional TimeMachineConditional
 ---@field TrackEntry TrackEntry
 ---@field Transform Transform
 ---@field TransformExtension TransformExtension
@@ -177,11 +174,11 @@
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UIPlot UIPlot
 ---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
----@field UpdateType UpdateType
 ---@field Vector2 Vector2
 ---@field Vector2Extension Vector2Extension
 ---@field Vector3 Vector3

@@ -3,6 +3,7 @@
 #include "Platform/Timeline/PlayableDirector.h"
 #include "Platform/UI/GComponent.h"
 #include "Platform/UI/GRichTextField.h"
+#include "Scripts/Common/Components/UI/EfficientUtility.h"
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/Plot/Plot.h"
 #include "Scripts/Plot/UIPlot.h"
@@ -11,19 +12,6 @@
 #include <exception>
 
 namespace texts = custom_track_texts;
-
-namespace {
-
-DialogBubbleBehaviour::Placer& BubblePlacer() {
-    static DialogBubbleBehaviour::Placer placer;
-    return placer;
-}
-
-} // namespace
-
-void DialogBubbleBehaviour::SetPlacer(Placer placer) {
-    BubblePlacer() = std::move(placer);
-}
 
 void DialogBubbleBehaviour::OnBehaviourPlay(const timeline::FrameInfo& info) {
     if (bubble || Url.empty())
@@ -61,8 +49,10 @@ void DialogBubbleBehaviour::ApplyScriptText(ui::GObject& shown) const {
 void DialogBubbleBehaviour::ProcessFrame(const timeline::FrameInfo&) {
     engine::Transform* target = FollowTarget.Get();
     ui::GObject* shown = bubble.Get();
-    if (target && shown && BubblePlacer())
-        BubblePlacer()(shown, target->GetPosition() + Offset);
+    if (target && shown) {
+        const glm::vec3 point = target->GetPosition() + Offset;
+        EfficientUtility::UpdateUIPosition(shown, point.x, point.y, point.z);
+    }
 }
 
 void DialogBubbleBehaviour::OnBehaviourPause(const timeline::FrameInfo&) {

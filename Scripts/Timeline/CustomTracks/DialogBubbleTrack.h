@@ -10,7 +10,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,10 +23,6 @@ class GObject;
 // scripts by text id, placed over FollowTarget every evaluated frame.
 class DialogBubbleBehaviour : public timeline::PlayableBehaviour {
 public:
-    // Places a UI object at the screen point of a world point; set once at start-up.
-    using Placer = std::function<void(ui::GObject* uiObject, const glm::vec3& worldPoint)>;
-    static void SetPlacer(Placer placer);
-
     engine::Ref<engine::Transform> FollowTarget;
     glm::vec3 Offset{0.0f};
     std::string Url;

@@ -5,8 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include <vector>
-
 namespace {
 
 constexpr const char* kBubble = R"({"tracks": [{"type": "DialogBubbleTrack", "clips": [
@@ -15,20 +13,20 @@ constexpr const char* kBubble = R"({"tracks": [{"type": "DialogBubbleTrack", "cl
 
 class DialogBubbleTest : public PlotTest {
 protected:
-    void SetUp() override {
-        PlotTest::SetUp();
-        DialogBubbleBehaviour::SetPlacer(
-            [this](ui::GObject*, const glm::vec3& point) { placed.push_back(point); });
-    }
     void TearDown() override {
-        DialogBubbleBehaviour::SetPlacer(nullptr);
         if (LuaManager::HasInstance())
             LuaManager::Instance()->DestroySelf();
         PlotTest::TearDown();
     }
 
-    // Enables the cut-scene and runs until its timeline plays at time 0.
+    // Enables the cut-scene and runs until its timeline plays at time 0. The cut-scene's camera,
+    // the main one, looks along +z from (0, 0, -10), orthographic with size 5: 72 pixels per unit
+    // on 720 pixels.
     void Start() {
+        render::Camera* main = cut->GetComponentInChildren<render::Camera>(true);
+        main->SetOrthographic(true);
+        main->SetOrthographicSize(5.0f);
+        main->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         cut->GetTransform().Find("Hero")->SetPosition({1.0f, 0.0f, 3.0f});
         EnableInNextFrame();
         for (int i = 0; i < 3; ++i)
@@ -40,26 +38,29 @@ protected:
         ASSERT_FALSE(error) << error->Message();
     }
 
+    ui::GObject* Bubble() const {
+        return dynamic_cast<ui::GComponent*>(Child("dialogContainer"))->GetChildAt(0);
+    }
     int Bubbles() const { return dynamic_cast<ui::GComponent*>(Child("dialogContainer"))->NumChildren(); }
     std::string BubbleText() const {
         auto* bubble = dynamic_cast<ui::GComponent*>(
             dynamic_cast<ui::GComponent*>(Child("dialogContainer"))->GetChildAt(0));
         return dynamic_cast<ui::GRichTextField*>(bubble->GetChild("txtContent"))->GetText();
     }
-
-    std::vector<glm::vec3> placed;
 };
 
 TEST_F(DialogBubbleTest, ABubbleLivesFromClipStartToClipEndWithTheScriptsTextAndFollowsItsTarget) {
     Scripts("PlotHelper = {GetDialogText = function(tid) return 'line ' .. tid end}");
-    MakeCutscene(kBubble);
+    MakeCutscene(kBubble, true);
     Start();
     EXPECT_EQ(Bubbles(), 0);
     engine::World::RunFrame(0.25f);
     ASSERT_EQ(Bubbles(), 1);
     EXPECT_EQ(BubbleText(), "line 7");
-    ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed[0], glm::vec3(1.0f, 2.0f, 3.0f));
+    // Placed over the target raised by the offset: (1, 2, 3) is at screen (712, 504), and the
+    // overlay's 720-unit-wide safe area starts 280 units in on a 1280-pixel screen.
+    EXPECT_FLOAT_EQ(Bubble()->GetX(), 432.0f);
+    EXPECT_FLOAT_EQ(Bubble()->GetY(), 216.0f);
 
     // A jump back into the clip while the bubble stands makes no second bubble.
     director->SetTime(0.3);
@@ -74,7 +75,7 @@ TEST_F(DialogBubbleTest, WithoutAHostOrWithAFailingScriptTheBubbleKeepsThePackag
     for (const bool host : {false, true}) {
         if (host)
             Scripts("PlotHelper = {GetDialogText = function(tid) error('no line') end}");
-        MakeCutscene(kBubble);
+        MakeCutscene(kBubble, true);
         Start();
         engine::World::RunFrame(0.25f);
         ASSERT_EQ(Bubbles(), 1);
