@@ -28,9 +28,11 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/NavSpline/NavAgentComponents.h"
 #include "Scripts/NavSpline/NavSplineComponents.h"
 #include "Scripts/Plot/PlotComponentTypes.h"
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
+#include "Scripts/Sim/SimComponents.h"
 #include "Scripts/Test/TestComponentTypes.h"
 #include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
 #include "Scripts/WorldMap/WorldMapComponentTypes.h"
@@ -73,6 +75,8 @@ void RegisterClientComponents() {
     RegisterNavSplineComponents();
     RegisterWorldMapComponentTypes();
     RegisterBattleComponentTypes();
+    RegisterNavAgentComponents();
+    RegisterSimComponents();
     RegisterCustomTracks();
     RegisterPlotComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.

@@ -41,9 +41,11 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavAgentLua.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/Plot/PlotLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
+#include "Scripts/Sim/SimLua.h"
 #include "Scripts/Timeline/CustomTracks/CustomTracksLua.h"
 #include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
@@ -128,6 +130,10 @@ void RegisterClientBindings() {
              BindNavSplinePathInfo,
              BindNavSplineStation,
              BindNavSplineManager,
+             BindNavSplineAgent,
+             BindNavSplineQueue,
+             BindNavSplinePath,
+             BindSimDoor,
              BindTimeMachineConditional,
              BindPlot,
          }) {

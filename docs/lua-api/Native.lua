@@ -20,6 +20,7 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field AnimEventListener AnimEventListener
+---@field AnimId AnimId
 ---@field AnimationCurve AnimationCurve
 ---@field AnimationState AnimationState
 ---@field Animator Animator
@@ -108,8 +109,11 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field NavSplineAgent NavSplineAgent
 ---@field NavSplineManager NavSplineManager
+---@field NavSplinePath NavSplinePath
 ---@field NavSplinePathInfo NavSplinePathInfo
+---@field NavSplineQueue NavSplineQueue
 ---@field NavSplineStation NavSplineStation
 ---@field OperationStatus OperationStatus
 ---@field ParticleQuality ParticleQuality
@@ -142,6 +146,8 @@
 ---@field SceneUIUpdater SceneUIUpdater
 ---@field ServerURL ServerURL
 ---@field Shader Shader
+---@field SimDoor SimDoor
+---@field SimDoorManager SimDoorManager
 ---@field SkeletonAnimation SkeletonAnimation
 ---@field SkeletonAnimationExtension SkeletonAnimationExtension
 ---@field SkeletonData SkeletonData
@@ -179,6 +185,7 @@
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
+---@field UpdateType UpdateType
 ---@field Vector2 Vector2
 ---@field Vector2Extension Vector2Extension
 ---@field Vector3 Vector3
