@@ -9,6 +9,7 @@
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Skeletal/SkeletalComponents.h"
 #include "Platform/Spline/SplineComponents.h"
+#include "Platform/Timeline/TimelineComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Scripts/Battle/BattleComponentTypes.h"
@@ -29,9 +30,11 @@
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "Scripts/NavSpline/NavAgentComponents.h"
 #include "Scripts/NavSpline/NavSplineComponents.h"
+#include "Scripts/Plot/PlotComponentTypes.h"
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
 #include "Scripts/Sim/SimComponents.h"
 #include "Scripts/Test/TestComponentTypes.h"
+#include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
 #include "Scripts/WorldMap/WorldMapComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
@@ -50,6 +53,7 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    timeline::RegisterTimelineComponents();
     RegisterAnimationOffset();
     RegisterChangeRandomAnimation();
     RegisterSyncAnimator();
@@ -73,6 +77,8 @@ void RegisterClientComponents() {
     RegisterBattleComponentTypes();
     RegisterNavAgentComponents();
     RegisterSimComponents();
+    RegisterCustomTracks();
+    RegisterPlotComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

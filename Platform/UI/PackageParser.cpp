@@ -27,8 +27,8 @@ bool CheckFields(const json& node, const std::string& owner, std::string& error)
     const std::array numbers = {texts::KeyX, texts::KeyY, texts::KeyWidth, texts::KeyHeight, texts::KeyAlpha};
     const std::array pairs = {texts::KeyPivot, texts::KeyScale};
     const std::array flags = {texts::KeyVisible, texts::KeyTouchable};
-    const std::array strings = {texts::KeyName, texts::KeySrc, texts::KeyUrl, texts::KeyControl,
-                                texts::KeyTitle};
+    const std::array strings = {texts::KeyName,    texts::KeySrc,   texts::KeyUrl,
+                                texts::KeyControl, texts::KeyTitle, texts::KeyText};
     auto bad = [&](std::string_view key) {
         error = fmt::format(fmt::runtime(texts::DetailBadField), key, owner);
         return false;
@@ -126,7 +126,8 @@ bool CheckChildren(const json& node, const std::string& owner, int depth, std::s
             child.is_object() && child.contains(texts::KeyType) && child[Key(texts::KeyType)].is_string();
         const std::string type = typed ? child[Key(texts::KeyType)].get<std::string>() : std::string();
         const bool known = type == texts::TypeImage || type == texts::TypeLoader ||
-                           type == texts::TypeGraph || type == texts::TypeComponent;
+                           type == texts::TypeGraph || type == texts::TypeRichText ||
+                           type == texts::TypeComponent;
         if (!known) {
             error = fmt::format(fmt::runtime(texts::DetailBadChild), owner);
             return false;

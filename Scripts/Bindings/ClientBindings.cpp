@@ -44,8 +44,10 @@
 #include "Scripts/LuaHost/Support/WindowLua.h"
 #include "Scripts/NavSpline/NavAgentLua.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
+#include "Scripts/Plot/PlotLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
 #include "Scripts/Sim/SimLua.h"
+#include "Scripts/Timeline/CustomTracks/CustomTracksLua.h"
 #include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
@@ -134,6 +136,8 @@ void RegisterClientBindings() {
              BindNavSplineQueue,
              BindNavSplinePath,
              BindSimDoor,
+             BindTimeMachineConditional,
+             BindPlot,
          }) {
         LuaManager::AddBinder(binder);
     }

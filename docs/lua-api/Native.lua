@@ -75,6 +75,7 @@
 ---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
 ---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
 ---@field GPUSkinningWrapMode GPUSkinningWrapMode
+---@field GRichTextField GRichTextField
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
@@ -125,6 +126,7 @@
 ---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field Plot Plot
 ---@field PostProcessingEffectManager PostProcessingEffectManager
 ---@field Quaternion Quaternion
 ---@field Ray Ray
@@ -167,6 +169,7 @@
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
+---@field TimeMachineConditional TimeMachineConditional
 ---@field TrackEntry TrackEntry
 ---@field Transform Transform
 ---@field TransformExtension TransformExtension
@@ -179,6 +182,7 @@
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UIPlot UIPlot
 ---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting

@@ -6,6 +6,7 @@
 #include "Platform/UI/GGraph.h"
 #include "Platform/UI/GImage.h"
 #include "Platform/UI/GLoader.h"
+#include "Platform/UI/GRichTextField.h"
 #include "Platform/UI/UIPackage.h"
 #include "Platform/UI/UIPackageManager.h"
 
@@ -67,6 +68,8 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
          "field x of c"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "graph", "scale": [1]}]}]})",
          "field scale of c"},
+        {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "richtext", "text": 5}]}]})",
+         "field text of c"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "image", "children": []}]}]})",
          "a child of c"},
         {R"({"items": [{"type": "component", "name": "c", "control": "slider"}]})",
@@ -89,6 +92,19 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
         EXPECT_EQ(ui::UIPackage::Parse("P", "P", Bytes(c.text), error), nullptr) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave " << error;
     }
+}
+
+TEST(PackageParse, ARichTextChildKeepsItsText) {
+    const std::string text = R"({"items": [{"type": "component", "name": "c",
+        "children": [{"type": "richtext", "name": "line", "text": "<b>Hi</b>"}]}]})";
+    std::string error;
+    auto package = ui::UIPackage::Parse("P", "P", Bytes(text), error);
+    ASSERT_NE(package, nullptr) << error;
+    auto component = std::dynamic_pointer_cast<ui::GComponent>(package->CreateObject("c"));
+    ASSERT_NE(component, nullptr);
+    auto* line = dynamic_cast<ui::GRichTextField*>(component->GetChild("line"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetText(), "<b>Hi</b>");
 }
 
 TEST(PackageParse, InlineNestingDeeperThanTheLimitIsRejected) {
