@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,3 +12,7 @@ std::vector<std::string> WorldMapStory(const std::filesystem::path& sources);
 std::vector<std::string> TerritoryStory();
 std::vector<std::string> FigureStory(const std::filesystem::path& sources);
 std::vector<std::string> TownStory(const std::filesystem::path& sources);
+std::vector<std::string> CutsceneStory(const std::filesystem::path& sources);
+
+// A readable source of version 2: the JSON file at v2/<relative>.
+nlohmann::json DemoSource(const std::filesystem::path& sources, const std::filesystem::path& relative);

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The day in version 2: the treasury, then the world map, the territories, the figure and the town, then the
-// end of the run.
+// The day in version 2: the treasury, then the world map, the territories, the figure, the town and the
+// cut-scene, then the end of the run.
 std::vector<std::string> DayStory() {
     std::vector<std::string> story = {
         "message MN_GOLD_EARNED: 120 gold from the castle",
@@ -125,11 +125,11 @@ TEST_F(DemoStoryTest, EmbeddedCdnUpdatesRestartsAndPlaysThenASecondRunIsUpToDate
         << first.output;
     // The cache holds the merged script bundle, the replaced bundle, the new raw file and the new bundles
     // (the map, its two tables, the baked animation, the templates of the camera, the territory overlay, the
-    // town and its townsfolk, the overlay's shaders and two materials, the townsfolk's animator), beside the
-    // new manifest.
+    // town, its townsfolk and the cut-scene, the overlay's shaders and two materials, the townsfolk's
+    // animator, the cut-scene's timeline and UI package), beside the new manifest.
     const fs::path sandbox = client.DataFolder() / "Sandbox" / "DefaultPackage";
     const std::vector<fs::path> entries = ExpectedCacheEntries(content, sandbox);
-    EXPECT_EQ(entries.size(), 36u);
+    EXPECT_EQ(entries.size(), 42u);
     for (const fs::path& entry : entries)
         EXPECT_TRUE(fs::is_regular_file(entry)) << entry;
     EXPECT_TRUE(fs::is_regular_file(sandbox / "ManifestFiles" / "PackageManifest_DefaultPackage.json"));

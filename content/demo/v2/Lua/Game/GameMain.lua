@@ -1,7 +1,8 @@
 -- The game's entry scripts, version 2: bring the content up to date, then play a short day: messages on
 -- the message bus and a sound through the sound manager in town, then the world map under the scene
 -- camera with the territories of two guilds, a GPU-skinned figure, three figures walking through the town,
--- and the end of the run.
+-- a cut-scene at the market, and the end of the run.
+local Cutscene = require("Game.Cutscene")
 local Economy = require("Game.Economy")
 local Figures = require("Game.Figures")
 local Log = require("Common.Log")
@@ -36,7 +37,7 @@ function GameMain.Play()
     param.isSync = true
     param.onMusicComplete = function()
         Log.Info("the sound " .. clickSound .. " finished; the treasury closes with " .. Economy.Gold() .. " gold")
-        Story.Play({MapTour.Run, Territories.Run, Figures.Run, Town.Run}, "the day is over")
+        Story.Play({MapTour.Run, Territories.Run, Figures.Run, Town.Run, Cutscene.Run}, "the day is over")
     end
     local instance = Native.SoundManager.Instance():PlaySound(param)
     if instance <= 0 then
