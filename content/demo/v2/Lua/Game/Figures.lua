@@ -28,8 +28,8 @@ end
 function Figures.Run(done, fail)
     Content.Load(walkerLocation, function(anim, handle)
         local object, component = Figures.Make("figure 1", anim, 13, 9)
-        handle:Release()
-        first = {object = object, component = component}
+        -- The baked animation stays loaded while the figure plays it.
+        first = {object = object, component = component, handle = handle}
         local player = component.Player
         player.onAnimEnd = function(name)
             if name ~= waveClip then
