@@ -18,6 +18,7 @@
 #include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/RenderImage/RenderImageManager.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -267,6 +268,36 @@ TEST_F(RenderImageTest, APooledImageNoLongerHearsItsFormerHolder) {
     EXPECT_FALSE(first->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(first->GetRenderTexture(), nullptr);
     EXPECT_FALSE(second->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(RenderImageTest, AnImagePutBackWithoutAReleaseStartsCleanOnItsNextHolder) {
+    Manager();
+    auto area = Panel("swipeArea", 0, 200, 400, 200);
+    auto former = Holder();
+    RenderImage* image = RenderImageManager::GetRenderImage(former.get(), area.get(), false, false);
+    auto waiting = std::make_shared<ui::GImage>();
+    root().AddChildAt(waiting, 0);
+    image->SetBgImage(waiting.get(), nullptr);
+    ASSERT_TRUE(image->HasPendingBackground());
+    RenderImageManager::PutRenderImage(image);
+
+    auto next = std::make_shared<ui::GGraph>();
+    next->SetSize(64, 32);
+    root().AddChild(next);
+    ASSERT_EQ(RenderImageManager::GetRenderImage(next.get(), nullptr, false, false), image);
+    // A texture of the new holder's size, shown by the new holder's image.
+    ASSERT_NE(image->GetRenderTexture(), nullptr);
+    EXPECT_EQ(image->GetRenderTexture()->GetWidth(), 64);
+    EXPECT_EQ(image->GetRenderTexture()->GetHeight(), 32);
+    EXPECT_EQ(image->GetImage()->GetTexture(), image->GetRenderTexture());
+    EXPECT_EQ(next->GetNativeObject(), image->GetImage());
+    EXPECT_EQ(former->GetNativeObject(), nullptr);
+    EXPECT_FALSE(image->HasPendingBackground());
+    // The former window's swipe area no longer turns the model.
+    Press({100, 300});
+    Drag({130, 300});
+    Release({130, 300});
+    EXPECT_EQ(image->ModelTrans->GetLocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(RenderImageTest, ASwipeTurnsTheModelWhichCoastsThenSpringsBackAndANewSwipeStopsIt) {
