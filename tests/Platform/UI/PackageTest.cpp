@@ -59,6 +59,13 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
         {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
                        {"type": "image", "name": "i", "atlas": "a", "scale9grid": [1, 1, 2]}]})",
          "i has a bad scale9grid"},
+        // Numbers past 32 bits must not wrap into small, plausible ones.
+        {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+                       {"type": "image", "name": "i", "atlas": "a", "scale9grid": [0, 0, 4294967306, 4]}]})",
+         "i has a bad scale9grid"},
+        {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+                       {"type": "image", "name": "i", "atlas": "a", "rect": [-4294967296, 0, 4, 4]}]})",
+         "i has a bad rect"},
         {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
                        {"type": "image", "name": "i", "atlas": "a", "rotated": 1}]})",
          "i has a bad scale9grid or rotated flag"},
