@@ -127,9 +127,17 @@ NavSplinePathInfo NavSplineStation::ChangePath(spline::SplineKnotIndex endIndex,
                          oldPathInfo.t);
         return {};
     }
-    const float curveLength = oldPathInfo.LinearSpline->GetCurveLength(c);
     const spline::SplineKnotIndex behind = oldKnots[c];
     const spline::SplineKnotIndex ahead = oldKnots[c + 1];
+    // A route of another station would bake into knots that are not there.
+    for (const spline::SplineKnotIndex knot : {behind, ahead}) {
+        if (!container || !container->FindKnot(knot)) {
+            Logger::LogError(texts::kChangePathForeignRoute, ParentName(), KnotListText(oldKnots),
+                             knot.Spline, knot.Knot);
+            return {};
+        }
+    }
+    const float curveLength = oldPathInfo.LinearSpline->GetCurveLength(c);
 
     NavSplinePathInfo changed;
     if (behind == endIndex) {

@@ -184,6 +184,24 @@ TEST_F(RouteTest, ChangingTheGoalOfAWalkerPastItsKnotsIsRefused) {
     ExpectAt(PoseOf(onward), {1, 0, 0});
 }
 
+TEST_F(RouteTest, ARouteOfAnotherStationIsNotContinued) {
+    StationDoc twoRoads = Road(3);
+    twoRoads.Spline({{0, 0, 5}, {4, 0, 5}, {8, 0, 5}});
+    NavSplineStation* other = MakeStation(twoRoads, "Other");
+    NavSplineStation* station = MakeStation(Road(3));
+    NavSplinePathInfo foreign = other->FindPath({1, 0}, {1, 2});
+    foreign.t = 0.25f;
+    for (const SplineKnotIndex goal : {SplineKnotIndex{1, 0}, SplineKnotIndex{0, 2}}) {
+        log.Clear();
+        const NavSplinePathInfo changed = station->ChangePath(goal, foreign);
+        EXPECT_TRUE(changed.IsEmpty());
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot continue route"));
+        // Whatever came back can itself be handed on without harm.
+        EXPECT_TRUE(station->ChangePath({0, 0}, changed).IsEmpty());
+    }
+    EXPECT_TRUE(station->GetChangedPaths().empty());
+}
+
 TEST_F(RouteTest, RefreshingFollowsTheMovedStationAndKeepsWalkedRoutesWhole) {
     StationDoc doc = Road(3);
     NavSplineStation* station = MakeStation(doc);
