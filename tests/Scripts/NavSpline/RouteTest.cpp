@@ -170,6 +170,26 @@ TEST_F(RouteTest, ChangingTheGoalContinuesFromWhereTheWalkerStands) {
     EXPECT_FALSE(station->GetChangedPaths().empty());
 }
 
+TEST_F(RouteTest, TurningOnALoopOfOneKnotEndsTheSliceAtTheRepeatedKnot) {
+    // Knot (0, 0) is a closed spline of its own, linked to the start of two roads. The walker
+    // stands on the zero-length first route and is sent down the other road.
+    StationDoc doc;
+    doc.Spline({{0, 0, 0}}, true)
+        .Spline({{0, 0, 0}, {0, 0, 0}})
+        .Spline({{5, 0, 0}, {5, 0, 1}})
+        .Link({0, 0}, {1, 0})
+        .Link({0, 0}, {2, 0});
+    NavSplineStation* station = MakeStation(doc);
+    const NavSplinePathInfo old = station->FindPath({0, 0}, {1, 1});
+    ASSERT_EQ(old.Knots, (Knots{{0, 0}, {1, 0}, {1, 1}}));
+    const NavSplinePathInfo changed = station->ChangePath({2, 1}, old);
+    ASSERT_EQ(changed.Knots, (Knots{{1, 0}, {0, 0}, {0, 0}, {2, 0}, {2, 1}}));
+    std::vector<spline::SplineRange> ranges;
+    for (const auto& slice : changed.Path->Slices())
+        ranges.push_back(slice.Range());
+    EXPECT_EQ(ranges, (std::vector<spline::SplineRange>{{0, 1}, {0, 1}, {0, 1}, {0, 2}}));
+}
+
 TEST_F(RouteTest, ChangingTheGoalOfAWalkerPastItsKnotsIsRefused) {
     NavSplineStation* station = MakeStation(Road(3));
     NavSplinePathInfo placed;
