@@ -9,8 +9,10 @@
 #include "Platform/Sdk/WebView.h"
 #include "Platform/Skeletal/SkeletalComponents.h"
 #include "Platform/Spline/SplineComponents.h"
+#include "Platform/Timeline/TimelineComponents.h"
 #include "Platform/UI/UIComponents.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Scripts/Battle/BattleComponentTypes.h"
 #include "Scripts/Common/Components/Animation/AnimationHelpers.h"
 #include "Scripts/Common/Components/Camera/CameraComponentTypes.h"
 #include "Scripts/Common/Components/Camera/TargetSelector.h"
@@ -26,9 +28,14 @@
 #include "Scripts/Framework/WebView/UIWebController.h"
 #include "Scripts/GPUSkinning/GPUSkinningComponents.h"
 #include "Scripts/GameLaunch/GameLaunch.h"
+#include "Scripts/NavSpline/NavAgentComponents.h"
 #include "Scripts/NavSpline/NavSplineComponents.h"
+#include "Scripts/Plot/PlotComponentTypes.h"
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
+#include "Scripts/Sim/SimComponents.h"
 #include "Scripts/Test/TestComponentTypes.h"
+#include "Scripts/Timeline/CustomTracks/CustomTrackTypes.h"
+#include "Scripts/WorldMap/WorldMapComponentTypes.h"
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "app/RunnerTexts.h"
 
@@ -46,6 +53,7 @@ void RegisterClientComponents() {
     ComponentRegistry::Register<UIWebController>(std::string(texts::kWebControllerComponent));
     physics::RegisterPhysicsComponents();
     animation::RegisterAnimationComponents();
+    timeline::RegisterTimelineComponents();
     RegisterAnimationOffset();
     RegisterChangeRandomAnimation();
     RegisterSyncAnimator();
@@ -65,6 +73,12 @@ void RegisterClientComponents() {
     RegisterLayoutComponentTypes();
     spline::RegisterSplineComponents();
     RegisterNavSplineComponents();
+    RegisterWorldMapComponentTypes();
+    RegisterBattleComponentTypes();
+    RegisterNavAgentComponents();
+    RegisterSimComponents();
+    RegisterCustomTracks();
+    RegisterPlotComponents();
     // Tap selection finds its ground point through the world map's camera without making the map.
     TargetSelector::SetWorldMapCameraSource([]() -> render::Camera* {
         return WorldMapManager::HasInstance() ? WorldMapManager::Instance()->GetCamera() : nullptr;

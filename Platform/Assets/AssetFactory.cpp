@@ -7,6 +7,7 @@
 #include "Platform/Assets/SdfFont.h"
 #include "Platform/Render/RenderAssets.h"
 #include "Platform/Skeletal/SkeletonData.h"
+#include "Platform/Timeline/TimelineAsset.h"
 
 #include <fmt/format.h>
 
@@ -81,6 +82,8 @@ std::shared_ptr<engine::Object> MakeFromJson(AssetType type, const std::string& 
         return animation::AnimatorController::FromJson(document, name, why);
     case AssetType::SkeletonData:
         return skeletal::SkeletonData::FromJson(document, name, why);
+    case AssetType::Timeline:
+        return timeline::TimelineAsset::FromJson(document, name, why);
     default:
         return std::make_shared<TemplateAsset>(name, std::move(document));
     }
@@ -123,6 +126,7 @@ std::shared_ptr<engine::Object> MakeAsset(AssetType type, const std::string& nam
     case AssetType::AnimatorController:
     case AssetType::SkeletonData:
     case AssetType::WorldMap:
+    case AssetType::Timeline:
         object = MakeFromJson(type, name, bytes, why);
         break;
     case AssetType::AudioClip:

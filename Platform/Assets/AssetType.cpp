@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 17> Names{{
+constexpr std::array<std::pair<AssetType, std::string_view>, 18> Names{{
     {AssetType::Any, "any"},
     {AssetType::Text, "text"},
     {AssetType::Json, "json"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 17> Names{{
     {AssetType::GPUSkinningAnimation, "gpuskinning"},
     {AssetType::SkeletonData, "skeleton"},
     {AssetType::WorldMap, "worldmap"},
+    {AssetType::Timeline, "timeline"},
 }};
 
 } // namespace

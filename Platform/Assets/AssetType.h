@@ -22,7 +22,8 @@ enum class AssetType {
     AnimatorController,
     GPUSkinningAnimation,
     SkeletonData,
-    WorldMap
+    WorldMap,
+    Timeline
 };
 
 std::string_view AssetTypeName(AssetType type);

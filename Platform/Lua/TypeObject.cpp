@@ -4,6 +4,7 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Names.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -155,7 +156,9 @@ std::optional<Any> TypeObject::Coerce(const Any& value) const {
     if (value.IsFloat()) {
         double number = value.AsNumber();
         const PrimitiveInfo& range = Describe(kind);
-        if (std::floor(number) == number && number >= range.min && number < range.max + 1) {
+        // Integers are held as int64: 2^63 and above have no value here, unsigned or not.
+        const double end = std::min(range.max + 1, 9223372036854775808.0);
+        if (std::floor(number) == number && number >= range.min && number < end) {
             return Any(static_cast<int64_t>(number));
         }
     }

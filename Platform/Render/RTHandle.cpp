@@ -37,9 +37,14 @@ std::string RTHandle::GetName() const {
 }
 
 RenderTextureDescriptor RTHandle::GetDescriptor() const {
-    if (const RenderTexture* live = GetTexture())
-        return live->GetDescriptor();
     RenderTextureDescriptor descriptor;
+    if (const RenderTexture* live = GetTexture()) {
+        // The size the texture has, not the one asked for: a refused size leaves it empty.
+        descriptor = live->GetDescriptor();
+        descriptor.width = live->GetWidth();
+        descriptor.height = live->GetHeight();
+        return descriptor;
+    }
     if (screen) {
         descriptor.width = screenWidth;
         descriptor.height = screenHeight;

@@ -31,7 +31,8 @@ public:
     bool IsEmpty() const { return !screen && !texture; }
     // The texture's name, the screen's fixed name, or empty.
     std::string GetName() const;
-    // The texture's descriptor, or the screen's size in the default colour format without depth.
+    // The texture's descriptor at the size it has (0 x 0 when its size was refused), or the
+    // screen's size in the default colour format without depth.
     RenderTextureDescriptor GetDescriptor() const;
 
     // The part of the target in use, per axis (1, 1 unless dynamic resolution shrinks it).

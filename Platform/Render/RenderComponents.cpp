@@ -2,10 +2,14 @@
 
 #include "Platform/Engine/ComponentType.h"
 #include "Platform/Render/Light.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/RenderTexts.h"
 #include "Platform/Render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace render {
 namespace {
@@ -30,6 +34,17 @@ void RegisterRenderComponents() {
             texts::FieldSprite, [](const SpriteRenderer& renderer) { return ShareOf(renderer.GetSprite()); },
             &SpriteRenderer::SetSprite)
         .Field(texts::FieldColor, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
+    using L = LineRenderer;
+    RendererFields(ComponentType<L>(texts::ComponentLineRenderer))
+        .Field(texts::FieldStartWidth, &L::GetStartWidth, &L::SetStartWidth)
+        .Field(texts::FieldEndWidth, &L::GetEndWidth, &L::SetEndWidth)
+        .Field(texts::FieldUseWorldSpace, &L::GetUseWorldSpace, &L::SetUseWorldSpace)
+        .Field(
+            texts::FieldPositions, [](const L& line) { return line.GetPositions(); },
+            [](L& line, const std::vector<glm::vec3>& positions) {
+                line.SetPositionCount(static_cast<int>(std::min<size_t>(positions.size(), L::kMaxPositions)));
+                line.SetPositions(positions);
+            });
     ComponentType<Light>(texts::ComponentLight)
         .Field(texts::FieldLightType, &Light::GetType, &Light::SetType)
         .Field(texts::FieldShadows, &Light::GetShadows, &Light::SetShadows)

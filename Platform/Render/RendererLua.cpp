@@ -2,6 +2,7 @@
 #include "Platform/Lua/Environment.h"
 #include "Platform/Lua/Scene/ComponentTypes.h"
 #include "Platform/Lua/Shared.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/RenderLua.h"
 #include "Platform/Render/RenderLuaLists.h"
@@ -34,6 +35,19 @@ void BindRenderers(lua::Environment& environment) {
             "sprite", [](const S& renderer) { return ShareOf(renderer.GetSprite()); }, &S::SetSprite)
         .Property("color", &S::GetColor, &S::SetColor);
     lua::ComponentTypes::Allow<S>();
+
+    using Line = LineRenderer;
+    lua::Class<Line, R>(L, "LineRenderer")
+        .Property("startWidth", &Line::GetStartWidth, &Line::SetStartWidth)
+        .Property("endWidth", &Line::GetEndWidth, &Line::SetEndWidth)
+        .Property("useWorldSpace", &Line::GetUseWorldSpace, &Line::SetUseWorldSpace)
+        .Property("positionCount", &Line::GetPositionCount, &Line::SetPositionCount)
+        .Method("GetPosition", &Line::GetPosition)
+        .Method("SetPosition", &Line::SetPosition)
+        .Method("SetPositions",
+                [](Line& line, const std::vector<glm::vec3>& positions) { line.SetPositions(positions); })
+        .Method("GetPositions", [](const Line& line) { return line.GetPositions(); });
+    lua::ComponentTypes::Allow<Line>();
 }
 
 } // namespace render

@@ -95,15 +95,23 @@ void Texture2D::SetPixel(int x, int y, glm::vec4 color) {
     EncodeTexel(format, color, pixels.data() + TexelOffset(x, y));
 }
 
-void Texture2D::SetPixels(std::span<const glm::vec4> colors) {
+bool Texture2D::CheckPixelCount(size_t count) const {
     if (!CheckReadable()) {
+        return false;
+    }
+    const size_t expected = static_cast<size_t>(width) * height;
+    if (count != expected) {
+        LogError(fmt::format(texts::PixelCountMismatch, GetName(), count, expected));
+        return false;
+    }
+    return true;
+}
+
+void Texture2D::SetPixels(std::span<const glm::vec4> colors) {
+    if (!CheckPixelCount(colors.size())) {
         return;
     }
-    const size_t count = static_cast<size_t>(width) * height;
-    if (colors.size() != count) {
-        LogError(fmt::format(texts::PixelCountMismatch, GetName(), colors.size(), count));
-        return;
-    }
+    const size_t count = colors.size();
     const size_t step = BytesPerPixel(format);
     for (size_t i = 0; i < count; ++i) {
         EncodeTexel(format, colors[i], pixels.data() + i * step);
@@ -111,12 +119,10 @@ void Texture2D::SetPixels(std::span<const glm::vec4> colors) {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    std::vector<glm::vec4> converted;
-    converted.reserve(colors.size());
-    for (Color32 color : colors) {
-        converted.push_back(ToColor(color));
+    if (!CheckPixelCount(colors.size())) {
+        return;
     }
-    SetPixels(converted);
+    EncodeTexels32(format, colors, pixels.data());
 }
 
 void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
@@ -124,7 +130,7 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     if (!CheckReadable()) {
         return;
     }
-    uploaded = pixels;
+    uploaded.assign(pixels.begin(), pixels.end());
     if (makeNoLongerReadable) {
         readable = false;
         pixels.clear();

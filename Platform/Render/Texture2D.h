@@ -32,6 +32,7 @@ public:
     void SetPixel(int x, int y, glm::vec4 color);
     // The list must hold exactly width x height colours.
     void SetPixels(std::span<const glm::vec4> colors);
+    // RGBA bytes, converted to the texture's format as they are written: channels it lacks are dropped.
     void SetPixels32(std::span<const Color32> colors);
 
     // Uploads the CPU copy; makeNoLongerReadable then drops it for good.
@@ -64,6 +65,8 @@ protected:
 
 private:
     bool CheckReadable() const;
+    // Readable, and the count is width x height; logs why not.
+    bool CheckPixelCount(size_t count) const;
     size_t TexelOffset(int x, int y) const;
     void Reset(int newWidth, int newHeight, TextureFormat newFormat, bool mipChain);
 

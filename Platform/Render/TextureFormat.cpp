@@ -41,7 +41,10 @@ void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel) {
         std::memcpy(texel, channels, sizeof(channels));
         return;
     }
-    const Color32 c = ToColor32(color);
+    EncodeTexel32(format, ToColor32(color), texel);
+}
+
+void EncodeTexel32(TextureFormat format, Color32 c, std::uint8_t* texel) {
     switch (format) {
     case TextureFormat::Alpha8:
         texel[0] = c.a;
@@ -72,7 +75,34 @@ void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel) {
         break;
     case TextureFormat::RGBAFloat:
     case TextureFormat::RGBAHalf:
+        EncodeTexel(format, ToColor(c), texel);
         break;
+    }
+}
+
+void EncodeTexels32(TextureFormat format, std::span<const Color32> colors, std::uint8_t* texels) {
+    // One loop per layout keeps the format switch out of the per-texel work.
+    const size_t count = colors.size();
+    switch (format) {
+    case TextureFormat::RGBA32:
+        std::memcpy(texels, colors.data(), count * sizeof(Color32));
+        return;
+    case TextureFormat::RG16:
+        for (size_t i = 0; i < count; ++i) {
+            texels[2 * i] = colors[i].r;
+            texels[2 * i + 1] = colors[i].g;
+        }
+        return;
+    case TextureFormat::R8:
+        for (size_t i = 0; i < count; ++i)
+            texels[i] = colors[i].r;
+        return;
+    default: {
+        const size_t step = BytesPerPixel(format);
+        for (size_t i = 0; i < count; ++i)
+            EncodeTexel32(format, colors[i], texels + i * step);
+        return;
+    }
     }
 }
 

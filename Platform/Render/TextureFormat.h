@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Platform/Render/Color32.h"
+
 #include <glm/vec4.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace render {
 
@@ -22,6 +25,10 @@ std::size_t BytesPerPixel(TextureFormat format);
 
 // One texel in the format's memory layout; 8-bit channels are clamped and rounded.
 void EncodeTexel(TextureFormat format, glm::vec4 color, std::uint8_t* texel);
+// The same from 8-bit channels, without a round trip through floats; channels the format lacks are dropped.
+void EncodeTexel32(TextureFormat format, Color32 color, std::uint8_t* texel);
+// A run of texels, one per colour, packed in the format's layout.
+void EncodeTexels32(TextureFormat format, std::span<const Color32> colors, std::uint8_t* texels);
 glm::vec4 DecodeTexel(TextureFormat format, const std::uint8_t* texel);
 
 // Whether the device can sample the format; every format until a test or start-up says otherwise.

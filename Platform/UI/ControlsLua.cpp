@@ -3,6 +3,7 @@
 #include "Platform/UI/GButton.h"
 #include "Platform/UI/GImage.h"
 #include "Platform/UI/GList.h"
+#include "Platform/UI/GRichTextField.h"
 #include "Platform/UI/UILuaSupport.h"
 #include "Platform/UI/UIPanel.h"
 #include "Platform/UI/UITexts.h"
@@ -77,6 +78,8 @@ void BindUIControls(lua::Environment& environment) {
                 })
         .Method("RemoveClickListener", &GButton::RemoveClickListener)
         .Method("FireClick", &GButton::FireClick);
+    lua::Class<GRichTextField, GObject>(L, std::string(texts::LuaRichTextField))
+        .Property("text", &GRichTextField::GetText, &GRichTextField::SetText);
 
     lua::Class<GList, GComponent>(L, std::string(texts::LuaList))
         .Property("container", [](const GList& self) { return &self.GetContainer(); })

@@ -7,6 +7,7 @@
 #include "Platform/UI/GImage.h"
 #include "Platform/UI/GList.h"
 #include "Platform/UI/GLoader.h"
+#include "Platform/UI/GRichTextField.h"
 #include "Platform/UI/PackageLimits.h"
 #include "Platform/UI/UIPackage.h"
 #include "Platform/UI/UITexts.h"
@@ -61,6 +62,8 @@ void ApplyFields(GObject& object, const json& node) {
     object.SetTouchable(Flag(node, texts::KeyTouchable, object.IsTouchable()));
     if (auto* button = dynamic_cast<GButton*>(&object); button && node.contains(texts::KeyTitle))
         button->SetTitle(Text(node, texts::KeyTitle));
+    if (auto* field = dynamic_cast<GRichTextField*>(&object); field && node.contains(texts::KeyText))
+        field->SetText(Text(node, texts::KeyText));
 }
 
 std::shared_ptr<GComponent> MakeComponent(const json& node) {
@@ -156,6 +159,8 @@ private:
             object = BuildLoader(node);
         else if (type == texts::TypeGraph)
             object = std::make_shared<GGraph>();
+        else if (type == texts::TypeRichText)
+            object = std::make_shared<GRichTextField>();
         else if (type == texts::TypeComponent)
             object = BuildComponent(package, node, depth);
         if (object)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 namespace ui {
@@ -27,8 +29,8 @@ bool CheckFields(const json& node, const std::string& owner, std::string& error)
     const std::array numbers = {texts::KeyX, texts::KeyY, texts::KeyWidth, texts::KeyHeight, texts::KeyAlpha};
     const std::array pairs = {texts::KeyPivot, texts::KeyScale};
     const std::array flags = {texts::KeyVisible, texts::KeyTouchable};
-    const std::array strings = {texts::KeyName, texts::KeySrc, texts::KeyUrl, texts::KeyControl,
-                                texts::KeyTitle};
+    const std::array strings = {texts::KeyName,    texts::KeySrc,   texts::KeyUrl,
+                                texts::KeyControl, texts::KeyTitle, texts::KeyText};
     auto bad = [&](std::string_view key) {
         error = fmt::format(fmt::runtime(texts::DetailBadField), key, owner);
         return false;
@@ -126,7 +128,8 @@ bool CheckChildren(const json& node, const std::string& owner, int depth, std::s
             child.is_object() && child.contains(texts::KeyType) && child[Key(texts::KeyType)].is_string();
         const std::string type = typed ? child[Key(texts::KeyType)].get<std::string>() : std::string();
         const bool known = type == texts::TypeImage || type == texts::TypeLoader ||
-                           type == texts::TypeGraph || type == texts::TypeComponent;
+                           type == texts::TypeGraph || type == texts::TypeRichText ||
+                           type == texts::TypeComponent;
         if (!known) {
             error = fmt::format(fmt::runtime(texts::DetailBadChild), owner);
             return false;
@@ -167,9 +170,15 @@ std::string StringField(const json& node, std::string_view key) {
 std::optional<render::RectInt> ReadRect(const json& value) {
     if (!value.is_array() || value.size() != 4)
         return std::nullopt;
-    for (const json& each : value)
-        if (!each.is_number_integer())
+    // Whole numbers that fit an int: larger ones would wrap into small, plausible values.
+    constexpr auto kLowest = static_cast<int64_t>(std::numeric_limits<int>::min());
+    constexpr auto kHighest = static_cast<int64_t>(std::numeric_limits<int>::max());
+    for (const json& each : value) {
+        if (each.is_number_unsigned() && each.get<uint64_t>() > static_cast<uint64_t>(kHighest))
             return std::nullopt;
+        if (!each.is_number_integer() || each.get<int64_t>() < kLowest || each.get<int64_t>() > kHighest)
+            return std::nullopt;
+    }
     render::RectInt rect{value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()};
     if (rect.width < 0 || rect.height < 0)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Platform/UI/Stage.h"
 
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/World.h"
 #include "Platform/UI/UITexts.h"
 
@@ -85,6 +86,10 @@ bool Stage::IsTouchOnUI() const {
 
 bool Stage::IsClickOnUINow() const {
     return HitTest(lastPosition) != root.get();
+}
+
+bool Stage::IsPointerOnUI() const {
+    return HitTest(ScreenToStage(engine::Input::GetMousePosition())) != root.get();
 }
 
 glm::vec2 Stage::GetTouchPosition(int touchId) const {

@@ -62,6 +62,8 @@ public:
     bool IsTouchOnUI() const;
     // The same, hit-tested again now (the UI may have changed since the touch was dispatched).
     bool IsClickOnUINow() const;
+    // Something other than the root is under the engine's pointer (the mouse) now: a press there is on UI.
+    bool IsPointerOnUI() const;
     // The latest stage position of the touch, or of the last touch seen when the id is not down.
     glm::vec2 GetTouchPosition(int touchId) const;
     glm::vec2 GetTouchPosition() const { return lastPosition; }

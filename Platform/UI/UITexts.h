@@ -34,6 +34,7 @@ inline constexpr std::string_view KeyVisible = "visible";
 inline constexpr std::string_view KeyTouchable = "touchable";
 inline constexpr std::string_view KeyControl = "control";
 inline constexpr std::string_view KeyTitle = "title";
+inline constexpr std::string_view KeyText = "text";
 inline constexpr std::string_view KeyControllers = "controllers";
 inline constexpr std::string_view KeyPages = "pages";
 inline constexpr std::string_view KeySelected = "selected";
@@ -60,6 +61,7 @@ inline constexpr std::string_view TypeSkeleton = "skeleton";
 inline constexpr std::string_view TypeComponent = "component";
 inline constexpr std::string_view TypeLoader = "loader";
 inline constexpr std::string_view TypeGraph = "graph";
+inline constexpr std::string_view TypeRichText = "richtext";
 
 // Events of UI objects, the stage, gestures and controls.
 inline constexpr std::string_view EventAddedToStage = "onAddedToStage";
@@ -89,6 +91,7 @@ inline constexpr std::string_view LuaGesture = "Gesture";
 inline constexpr std::string_view LuaController = "Controller";
 inline constexpr std::string_view LuaTransition = "Transition";
 inline constexpr std::string_view LuaButton = "GButton";
+inline constexpr std::string_view LuaRichTextField = "GRichTextField";
 inline constexpr std::string_view LuaList = "GList";
 inline constexpr std::string_view LuaWindow = "Window";
 inline constexpr std::string_view LuaImage = "GImage";

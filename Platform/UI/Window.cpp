@@ -32,6 +32,9 @@ void Window::Show() {
         return;
     const auto keepAlive = weak_from_this().lock();
     Init();
+    // OnInit may have disposed the window.
+    if (IsDisposed())
+        return;
     if (!IsShowing())
         GRoot::Instance().AddChild(shared_from_this());
     DoShowAnimation();

@@ -12,6 +12,7 @@
 #include "Platform/Tween/TweenLua.h"
 #include "Platform/UI/UILua.h"
 #include "Platform/Video/VideoLua.h"
+#include "Scripts/Battle/BattleLua.h"
 #include "Scripts/Common/Components/Animation/AnimationLua.h"
 #include "Scripts/Common/Components/Camera/CameraLua.h"
 #include "Scripts/Common/Components/Render/RenderComponentsLua.h"
@@ -40,8 +41,12 @@
 #include "Scripts/LuaHost/LuaManager.h"
 #include "Scripts/LuaHost/Support/SupportLua.h"
 #include "Scripts/LuaHost/Support/WindowLua.h"
+#include "Scripts/NavSpline/NavAgentLua.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
+#include "Scripts/Plot/PlotLua.h"
 #include "Scripts/PostEffect/PostEffectLua.h"
+#include "Scripts/Sim/SimLua.h"
+#include "Scripts/Timeline/CustomTracks/CustomTracksLua.h"
 #include "Scripts/UIBlur/UIBlurLua.h"
 #include "Scripts/WorldMap/WorldMapLua.h"
 
@@ -108,6 +113,9 @@ void RegisterClientBindings() {
              BindWorldMapData,
              BindWorldMapManager,
              BindWorldMapUtil,
+             BindTerritoryManager,
+             BindMarchLine,
+             BindBattle,
              BindParticleQuality,
              BindLoopScenes,
              BindSwitchLight,
@@ -122,6 +130,12 @@ void RegisterClientBindings() {
              BindNavSplinePathInfo,
              BindNavSplineStation,
              BindNavSplineManager,
+             BindNavSplineAgent,
+             BindNavSplineQueue,
+             BindNavSplinePath,
+             BindSimDoor,
+             BindTimeMachineConditional,
+             BindPlot,
          }) {
         LuaManager::AddBinder(binder);
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Ref.h"
 #include "Scripts/Common/Singleton/ComponentSingleton.h"
+#include "Scripts/NavSpline/NavAgentRegistry.h"
 #include "Scripts/NavSpline/NavSplineStation.h"
 
 #include <glm/glm.hpp>
@@ -40,10 +41,23 @@ public:
     // The world position of a station's named point; (0, 0, 0) for an unknown station.
     glm::vec3 GetPointPosition(const std::string& stationName, const std::string& pointName) const;
 
+    // The walking agent of a figure: the one already registered for trans, else a new one.
+    NavSplineAgent* CreateAgent(const std::string& mapName, engine::Transform* trans,
+                                engine::Component* animator);
+    // Ends the figure's agent; asked for while the agents are advanced, right after that.
+    void DestroyAgent(engine::Transform* trans);
+    const NavAgentRegistry& GetAgents() const { return agents; }
+    NavAgentRegistry& GetAgents() { return agents; }
+
     // The exit name of an entrance: the text before its last "@", else the entrance itself.
     static std::string ExitNameOf(const std::string& entrance);
 
+protected:
+    // Advances every agent by the frame time.
+    void Update() override;
+
 private:
+    NavAgentRegistry agents;
     std::unordered_map<std::string, engine::Ref<NavSplineStation>> stations;
     std::unordered_map<std::string, std::string> transferStations;
     std::unordered_map<std::string, std::vector<std::string>> entrances;

@@ -1,5 +1,6 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
+#include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/NavSpline/NavSplineLua.h"
 #include "Scripts/NavSpline/NavSplineManager.h"
 #include "Scripts/NavSpline/NavSplineTexts.h"
@@ -39,5 +40,9 @@ void BindNavSplineManager(lua::Environment& environment) {
                 })
         .Doc("", {"name", "refStationName"})
         .Method("GetPointPosition", &M::GetPointPosition)
-        .Doc("", {"stationName", "pointName"});
+        .Doc("", {"stationName", "pointName"})
+        .Method("CreateAgent", &M::CreateAgent)
+        .Doc("", {"mapName", "trans", "animator"})
+        .Method("DestroyAgent", &M::DestroyAgent)
+        .Doc("", {"trans"});
 }

@@ -97,14 +97,15 @@ void UIBlurManager::LateUpdate() {
 }
 
 void UIBlurManager::RefreshBlur() {
-    // Lower windows stay in place and show, blurred, behind the top one.
-    ui::GObject* top = windows.back().windowTrans.Get();
+    // Lower windows stay in place and show, blurred, behind the top one. The window moved is the one
+    // put back, even when the render's listeners change the stack meanwhile.
+    const engine::Ref<ui::GObject> top = windows.back().windowTrans;
     const glm::vec2 position = top ? top->GetPosition() : glm::vec2(0.0f);
     if (top)
         top->SetPosition(kOutOfView.x, kOutOfView.y);
     CaptureAndBlur();
-    if (ui::GObject* back = windows.back().windowTrans.Get())
-        back->SetPosition(position.x, position.y);
+    if (top)
+        top->SetPosition(position.x, position.y);
 }
 
 void UIBlurManager::CaptureAndBlur() {
@@ -114,18 +115,22 @@ void UIBlurManager::CaptureAndBlur() {
     blurTexture->Clear(glm::vec4(0.0f));
     const engine::ScreenInfo& screen = engine::ScreenInfo::Current();
     render::RenderTexture* capture = render::RenderTexture::GetTemporary(screen.width, screen.height);
+    // The render's listeners may destroy the camera or this manager.
     const engine::Ref<render::Camera> alive(camera);
+    const engine::Ref<UIBlurManager> self(this);
     camera->SetTargetTexture(capture);
     camera->Render();
     if (alive)
         alive->SetTargetTexture(nullptr);
-    BlurInto(*capture);
+    if (self)
+        BlurInto(*capture);
     render::RenderTexture::ReleaseTemporary(capture);
 }
 
 void UIBlurManager::BlurInto(render::RenderTexture& source) {
     render::Material* material = GetBlurMaterial();
-    if (!material)
+    // Dispose may have run during the capture.
+    if (!material || !blurTexture)
         return;
     render::Graphics::Blit(source, *blurTexture, *material, 0);
     const int width = blurTexture->GetWidth();

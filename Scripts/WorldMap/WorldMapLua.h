@@ -8,3 +8,5 @@ class Environment;
 void BindWorldMapData(lua::Environment& environment);
 void BindWorldMapManager(lua::Environment& environment);
 void BindWorldMapUtil(lua::Environment& environment);
+void BindTerritoryManager(lua::Environment& environment);
+void BindMarchLine(lua::Environment& environment);

@@ -32,6 +32,9 @@ inline constexpr std::string_view kGroundBlend = "_Blend";
 inline constexpr std::string_view kTopMapFade = "_Fade";
 inline constexpr std::string_view kBorderTexture = "_MainTex";
 inline constexpr std::string_view kResAreaChannel = "_Channel";
+// The territory overlay's global alpha and the station markers' colour slot.
+inline constexpr std::string_view kTerritoryAlpha = "_TerritoryAlpha";
+inline constexpr std::string_view kStationColor = "_StationColor";
 
 // Names of the objects the map builds.
 inline constexpr std::string_view kGroundName = "Ground";
@@ -61,6 +64,18 @@ inline constexpr std::string_view kNoPackage = "no default asset package";
 inline constexpr std::string_view kLuaWorldMapManager = "WorldMapManager";
 inline constexpr std::string_view kLuaWorldMapData = "WorldMapData";
 inline constexpr std::string_view kLuaWorldMapUtil = "WorldMapUtil";
+inline constexpr std::string_view kLuaTerritoryManager = "TerritoryManager";
+
+// Component type names and the marker scale's template fields.
+inline constexpr std::string_view kMapNodeScale = "MapNodeScale";
+inline constexpr std::string_view kMarchLine = "MarchLine";
+inline constexpr std::string_view kFieldMinScale = "m_fMinScale";
+inline constexpr std::string_view kFieldMaxScale = "m_fMaxScale";
+inline constexpr std::string_view kFieldMinSize = "m_fMinSize";
+inline constexpr std::string_view kFieldMaxSize = "m_fMaxSize";
+inline constexpr std::string_view kFieldIsMapLine = "isMapLine";
+inline constexpr std::string_view kFieldIsMarchLine = "isMarchLine";
+inline constexpr std::string_view kFieldIsSlicedImage = "isSlicedImage";
 inline constexpr std::string_view kLuaMapType = "MapType";
 inline constexpr std::string_view kLuaBlockFlagArray = "BlockFlagArray";
 inline constexpr std::string_view kLuaBlockLayers = "BlockLayers";

@@ -20,6 +20,7 @@
 ---@class Native
 ---@field AnalyticsSDK AnalyticsSDK
 ---@field AnimEventListener AnimEventListener
+---@field AnimId AnimId
 ---@field AnimationCurve AnimationCurve
 ---@field AnimationState AnimationState
 ---@field Animator Animator
@@ -29,6 +30,9 @@
 ---@field ArrayObject ArrayObject
 ---@field AssetHandle AssetHandle
 ---@field AssetSystem AssetSystem
+---@field BattleCameraController BattleCameraController
+---@field BattleTroop BattleTroop
+---@field BattleTroopSelector BattleTroopSelector
 ---@field BinaryWriter BinaryWriter
 ---@field BinaryWriterExtension BinaryWriterExtension
 ---@field BlockFlagArray BlockFlagArray
@@ -36,6 +40,7 @@
 ---@field BlockLayers BlockLayers
 ---@field Bounds Bounds
 ---@field BoxCollider BoxCollider
+---@field BusMove BusMove
 ---@field CallbackObject CallbackObject
 ---@field Camera Camera
 ---@field CameraController CameraController
@@ -70,6 +75,7 @@
 ---@field GPUSkinningPlayerComponentExtension GPUSkinningPlayerComponentExtension
 ---@field GPUSkinningPlayerJoint GPUSkinningPlayerJoint
 ---@field GPUSkinningWrapMode GPUSkinningWrapMode
+---@field GRichTextField GRichTextField
 ---@field GRoot GRoot
 ---@field GameLaunch GameLaunch
 ---@field GameUtility GameUtility
@@ -82,6 +88,8 @@
 ---@field Light Light
 ---@field LightShadows LightShadows
 ---@field LightType LightType
+---@field LineController LineController
+---@field LineRenderer LineRenderer
 ---@field ListObject ListObject
 ---@field LoggerHelper LoggerHelper
 ---@field LoopScenes LoopScenes
@@ -91,6 +99,7 @@
 ---@field LuaWindow LuaWindow
 ---@field MapSwipeGesture MapSwipeGesture
 ---@field MapType MapType
+---@field MarchLine MarchLine
 ---@field Material Material
 ---@field MaterialPropertyBlock MaterialPropertyBlock
 ---@field MaterialSwitcher MaterialSwitcher
@@ -100,8 +109,11 @@
 ---@field MeshRenderer MeshRenderer
 ---@field MessageName MessageName
 ---@field MessageNameTypeMap MessageNameTypeMap
+---@field NavSplineAgent NavSplineAgent
 ---@field NavSplineManager NavSplineManager
+---@field NavSplinePath NavSplinePath
 ---@field NavSplinePathInfo NavSplinePathInfo
+---@field NavSplineQueue NavSplineQueue
 ---@field NavSplineStation NavSplineStation
 ---@field OperationStatus OperationStatus
 ---@field ParticleQuality ParticleQuality
@@ -113,6 +125,7 @@
 ---@field PipelineCameraData PipelineCameraData
 ---@field PlatformUtil PlatformUtil
 ---@field PlaySoundParam PlaySoundParam
+---@field Plot Plot
 ---@field PostProcessingEffectManager PostProcessingEffectManager
 ---@field Quaternion Quaternion
 ---@field Ray Ray
@@ -133,6 +146,8 @@
 ---@field SceneUIUpdater SceneUIUpdater
 ---@field ServerURL ServerURL
 ---@field Shader Shader
+---@field SimDoor SimDoor
+---@field SimDoorManager SimDoorManager
 ---@field SkeletonAnimation SkeletonAnimation
 ---@field SkeletonAnimationExtension SkeletonAnimationExtension
 ---@field SkeletonData SkeletonData
@@ -147,11 +162,13 @@
 ---@field SwipeGesture SwipeGesture
 ---@field SwitchLight SwitchLight
 ---@field TargetSelector TargetSelector
+---@field TerritoryManager TerritoryManager
 ---@field Texture Texture
 ---@field Texture2D Texture2D
 ---@field TextureFormat TextureFormat
 ---@field TextureWrapMode TextureWrapMode
 ---@field Time Time
+---@field TimeMachineConditional TimeMachineConditional
 ---@field TrackEntry TrackEntry
 ---@field Transform Transform
 ---@field TransformExtension TransformExtension
@@ -163,10 +180,12 @@
 ---@field UICamera UICamera
 ---@field UIObjectExtension UIObjectExtension
 ---@field UIPanel UIPanel
+---@field UIPlot UIPlot
 ---@field UITweenExtension UITweenExtension
 ---@field UIWebController UIWebController
 ---@field URLSetting URLSetting
 ---@field UpdateProgressInfo UpdateProgressInfo
+---@field UpdateType UpdateType
 ---@field Vector2 Vector2
 ---@field Vector2Extension Vector2Extension
 ---@field Vector3 Vector3

@@ -53,3 +53,12 @@ function NavSplineManager:GetNearestEntranceByStation(name, refStationName) end
 ---@return Vector3
 function NavSplineManager:GetPointPosition(stationName, pointName) end
 
+---@param mapName string
+---@param trans Transform?
+---@param animator Component?
+---@return NavSplineAgent?
+function NavSplineManager:CreateAgent(mapName, trans, animator) end
+
+---@param trans Transform?
+function NavSplineManager:DestroyAgent(trans) end
+

@@ -33,8 +33,8 @@ public:
 
 protected:
     // The creation hook: adopts this component when there is no instance, keeps its object
-    // across scene loads and calls Init.
-    void Awake() final;
+    // across scene loads and calls Init. A service may declare its own creation step instead.
+    void Awake() override;
 
 private:
     static bool IsLive(const engine::Ref<T>& ref) {

@@ -77,7 +77,10 @@ void RenderImage::Awake() {
 
 void RenderImage::Initialize(ui::GGraph& newHolder, ui::GObject* graphEvent, bool orthographic, bool newHdr,
                              const glm::vec3& pos) {
-    UnhookHolder();
+    // Handed back without a release, the image still carries its former holder's texture, image,
+    // swipe and background request; none of them belongs to the new holder.
+    DropHolder();
+    ClearPendingBackground();
     holder = &newHolder;
     width = TextureSide(newHolder.GetWidth());
     height = TextureSide(newHolder.GetHeight());
@@ -278,9 +281,7 @@ void RenderImage::SetBgModel(engine::SceneObject* go) {
 }
 
 void RenderImage::SetBgImage(ui::GObject* image1, ui::GObject* image2) {
-    pendingBackground = false;
-    pendingImage1 = nullptr;
-    pendingImage2 = nullptr;
+    ClearPendingBackground();
     // An image disposed while it was waiting can never get its texture.
     if (!image1 || image1->IsDisposed() || (image2 && image2->IsDisposed()))
         return;
@@ -386,9 +387,7 @@ void RenderImage::HideObjectOf(const engine::Ref<engine::Transform>& transform) 
         live->GetSceneObject().SetActive(false);
 }
 
-void RenderImage::Release() {
-    if (pooled)
-        return;
+void RenderImage::DropHolder() {
     ReleaseRenderTexture();
     // The holder may have been disposed with its window; then it hosts nothing any more.
     if (ui::GGraph* current = holder.Get(); current && current->GetNativeObject() == image.get())
@@ -403,22 +402,24 @@ void RenderImage::Release() {
         gesture->Dispose();
     swipe = nullptr;
     tween::TweenManager::Instance().Kill(TargetOf(*this));
-    HideObjectOf(BgModelTrans);
-    HideObjectOf(BgImageTrans);
+}
+
+void RenderImage::ClearPendingBackground() {
     pendingBackground = false;
     pendingImage1 = nullptr;
     pendingImage2 = nullptr;
+}
+
+void RenderImage::Release() {
+    if (pooled)
+        return;
+    DropHolder();
+    HideObjectOf(BgModelTrans);
+    HideObjectOf(BgImageTrans);
+    ClearPendingBackground();
     RenderImageManager::PutRenderImage(this);
 }
 
 void RenderImage::OnDestroy() {
-    ReleaseRenderTexture();
-    if (ui::GGraph* current = holder.Get(); current && current->GetNativeObject() == image.get())
-        current->SetNativeObject(nullptr);
-    UnhookHolder();
-    if (image)
-        image->Dispose();
-    if (ui::SwipeGesture* gesture = swipe.Get())
-        gesture->Dispose();
-    tween::TweenManager::Instance().Kill(TargetOf(*this));
+    DropHolder();
 }

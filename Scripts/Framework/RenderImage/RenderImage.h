@@ -82,6 +82,9 @@ private:
     void SpringBack();
     void TurnModel(float degrees);
     void UnhookHolder();
+    // Lets go of everything the current holder was given: texture, UI image, swipe, tweens.
+    void DropHolder();
+    void ClearPendingBackground();
     void ShowBackgroundQuad(ui::GObject& image1, ui::GObject* image2);
     void HideObjectOf(const engine::Ref<engine::Transform>& transform);
 

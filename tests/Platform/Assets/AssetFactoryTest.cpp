@@ -1,6 +1,7 @@
 #include "Platform/Assets/AssetFactory.h"
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Render/ImageCodec.h"
+#include "Platform/Timeline/TimelineAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,9 @@ TEST(AssetFactory, MakesEachKindFromItsBytes) {
     auto texture = assets::MakeAsset(assets::AssetType::Texture, "tex", render::EncodePng(image), error);
     ASSERT_NE(dynamic_cast<render::Texture2D*>(texture.get()), nullptr) << error;
     EXPECT_EQ(static_cast<render::Texture2D*>(texture.get())->GetWidth(), 3);
+
+    auto cut = assets::MakeAsset(assets::AssetType::Timeline, "cut", Bytes(R"({"tracks": []})"), error);
+    ASSERT_NE(dynamic_cast<timeline::TimelineAsset*>(cut.get()), nullptr) << error;
 }
 
 TEST(AssetFactory, BytesThatDoNotDecodeGiveNoneWithAReason) {
@@ -68,9 +72,13 @@ TEST(AssetFactory, BytesThatDoNotDecodeGiveNoneWithAReason) {
         assets::AssetType type;
         const char* bytes;
     } cases[] = {
-        {assets::AssetType::Json, "{broken"},           {assets::AssetType::Template, ""},
-        {assets::AssetType::Texture, "not a png"},      {assets::AssetType::Sprite, "\x89PNG\r\n\x1a\n"},
-        {assets::AssetType::AudioClip, "RIFF....WAVE"}, {assets::AssetType::AudioClip, "short"},
+        {assets::AssetType::Json, "{broken"},
+        {assets::AssetType::Template, ""},
+        {assets::AssetType::Texture, "not a png"},
+        {assets::AssetType::Sprite, "\x89PNG\r\n\x1a\n"},
+        {assets::AssetType::AudioClip, "RIFF....WAVE"},
+        {assets::AssetType::AudioClip, "short"},
+        {assets::AssetType::Timeline, R"({"tracks": [{"type": "Unknown"}]})"},
     };
     for (const auto& c : cases) {
         std::string error;

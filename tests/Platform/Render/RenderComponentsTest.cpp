@@ -3,6 +3,7 @@
 #include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Render/Light.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -113,6 +114,43 @@ TEST_F(RenderComponentsTest, TwoInstantiatedCopiesShareOneMaterialUntilOneAsksFo
     auto* thirdRenderer = third->GetComponent<MeshRenderer>();
     EXPECT_EQ(thirdRenderer->GetSharedMaterial(), own.get());
     EXPECT_FALSE(thirdRenderer->OwnsMaterial(0));
+}
+
+} // namespace
+} // namespace render
+
+namespace render {
+namespace {
+
+TEST_F(RenderComponentsTest, LineRendererTakesItsPointsFromTemplatesAndCalls) {
+    const nlohmann::json document = {
+        {"components",
+         {{{"type", "LineRenderer"},
+           {"fields",
+            {{"startWidth", 2.0}, {"endWidth", 3.0}, {"positions", {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}}}}}}}}};
+    engine::SceneObject* object = engine::Instantiate(document);
+    ASSERT_NE(object, nullptr);
+    auto* line = object->GetComponent<LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->GetStartWidth(), 2.0f);
+    EXPECT_FLOAT_EQ(line->GetEndWidth(), 3.0f);
+    ASSERT_EQ(line->GetPositionCount(), 3);
+    EXPECT_EQ(line->GetPosition(2), glm::vec3(4, 5, 6));
+
+    // A longer list fills only the positions there are; a shorter one leaves the rest.
+    const std::vector<glm::vec3> four = {glm::vec3(9), glm::vec3(8), glm::vec3(7), glm::vec3(6)};
+    line->SetPositions(four);
+    EXPECT_EQ(line->GetPositions(), (std::vector<glm::vec3>{glm::vec3(9), glm::vec3(8), glm::vec3(7)}));
+    line->SetPositionCount(1);
+    line->SetPositions(four);
+    line->SetPosition(1, glm::vec3(1));
+    line->SetPosition(-1, glm::vec3(1));
+    EXPECT_EQ(line->GetPositions(), std::vector<glm::vec3>{glm::vec3(9)});
+    EXPECT_EQ(line->GetPosition(5), glm::vec3(0));
+    line->SetPositionCount(-4);
+    EXPECT_EQ(line->GetPositionCount(), 0);
+    line->SetPositionCount(LineRenderer::kMaxPositions + 1);
+    EXPECT_EQ(line->GetPositionCount(), LineRenderer::kMaxPositions);
 }
 
 } // namespace

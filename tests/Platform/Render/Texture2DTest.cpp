@@ -39,6 +39,28 @@ TEST(Texture2D, EachFormatStoresWhatItCanHold) {
     }
 }
 
+TEST(Texture2D, RgbaBytesKeepOnlyTheFormatsChannelsAndReachDrawsOnApply) {
+    const Color32 written{10, 20, 30, 40};
+    const struct {
+        TextureFormat format;
+        Color32 expected;
+    } cases[] = {
+        {TextureFormat::RGBA32, {10, 20, 30, 40}},   {TextureFormat::ARGB32, {10, 20, 30, 40}},
+        {TextureFormat::RGB24, {10, 20, 30, 255}},   {TextureFormat::RG16, {10, 20, 0, 255}},
+        {TextureFormat::R8, {10, 0, 0, 255}},        {TextureFormat::Alpha8, {255, 255, 255, 40}},
+        {TextureFormat::RGBAHalf, {10, 20, 30, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        Texture2D texture(2, 1, c.format, false);
+        texture.SetPixels32(std::vector<Color32>{written, written});
+        EXPECT_EQ(texture.GetPixels32()[1], c.expected);
+        EXPECT_NE(render::ToColor32(texture.SampleTexel(1, 0)), c.expected) << "not uploaded yet";
+        texture.Apply(false);
+        EXPECT_EQ(render::ToColor32(texture.SampleTexel(1, 0)), c.expected);
+    }
+}
+
 TEST(Texture2D, PixelListsRunLeftToRightFromTheBottomRowAndCoordinatesClamp) {
     Texture2D texture(2, 2, TextureFormat::RGBA32, false);
     const std::vector<Color32> colors = {{1, 0, 0, 255}, {2, 0, 0, 255}, {3, 0, 0, 255}, {4, 0, 0, 255}};

@@ -6,6 +6,7 @@
 #include "Platform/UI/GGraph.h"
 #include "Platform/UI/GImage.h"
 #include "Platform/UI/GLoader.h"
+#include "Platform/UI/GRichTextField.h"
 #include "Platform/UI/UIPackage.h"
 #include "Platform/UI/UIPackageManager.h"
 
@@ -58,6 +59,13 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
         {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
                        {"type": "image", "name": "i", "atlas": "a", "scale9grid": [1, 1, 2]}]})",
          "i has a bad scale9grid"},
+        // Numbers past 32 bits must not wrap into small, plausible ones.
+        {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+                       {"type": "image", "name": "i", "atlas": "a", "scale9grid": [0, 0, 4294967306, 4]}]})",
+         "i has a bad scale9grid"},
+        {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
+                       {"type": "image", "name": "i", "atlas": "a", "rect": [-4294967296, 0, 4, 4]}]})",
+         "i has a bad rect"},
         {R"({"items": [{"type": "atlas", "name": "a", "file": "a.png"},
                        {"type": "image", "name": "i", "atlas": "a", "rotated": 1}]})",
          "i has a bad scale9grid or rotated flag"},
@@ -67,6 +75,8 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
          "field x of c"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "graph", "scale": [1]}]}]})",
          "field scale of c"},
+        {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "richtext", "text": 5}]}]})",
+         "field text of c"},
         {R"({"items": [{"type": "component", "name": "c", "children": [{"type": "image", "children": []}]}]})",
          "a child of c"},
         {R"({"items": [{"type": "component", "name": "c", "control": "slider"}]})",
@@ -89,6 +99,19 @@ TEST(PackageParse, InvalidDescriptionsAreRejectedWithTheReason) {
         EXPECT_EQ(ui::UIPackage::Parse("P", "P", Bytes(c.text), error), nullptr) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave " << error;
     }
+}
+
+TEST(PackageParse, ARichTextChildKeepsItsText) {
+    const std::string text = R"({"items": [{"type": "component", "name": "c",
+        "children": [{"type": "richtext", "name": "line", "text": "<b>Hi</b>"}]}]})";
+    std::string error;
+    auto package = ui::UIPackage::Parse("P", "P", Bytes(text), error);
+    ASSERT_NE(package, nullptr) << error;
+    auto component = std::dynamic_pointer_cast<ui::GComponent>(package->CreateObject("c"));
+    ASSERT_NE(component, nullptr);
+    auto* line = dynamic_cast<ui::GRichTextField*>(component->GetChild("line"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetText(), "<b>Hi</b>");
 }
 
 TEST(PackageParse, InlineNestingDeeperThanTheLimitIsRejected) {

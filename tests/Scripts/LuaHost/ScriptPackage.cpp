@@ -12,9 +12,7 @@
 namespace fs = std::filesystem;
 
 namespace luahosttest {
-namespace {
-
-constexpr const char* kRecipe = R"({
+const char* const ScriptPackage::kScriptRecipe = R"({
   "package": "DefaultPackage",
   "version": "1.0.0",
   "groups": [
@@ -23,10 +21,8 @@ constexpr const char* kRecipe = R"({
   ]
 })";
 
-} // namespace
-
-ScriptPackage::ScriptPackage() {
-    Write("package.json", kRecipe);
+ScriptPackage::ScriptPackage(const std::string& recipe) {
+    Write("package.json", recipe);
     assets::AssetSystem::SetRoots(assets::AssetRoots{(dir / "builtin").string(), (dir / "sandbox").string(),
                                                      (dir / "content").string()});
     assets::AssetSystem::Initialize();

@@ -8,10 +8,13 @@ namespace luahosttest {
 
 // A package in editor simulation over loose script files: modules with a folder part live
 // under Lua/<folder>/<file>.lua (location folder/file), modules without one under
-// Root/<file>.lua (location file). Write every script, then Start.
+// Root/<file>.lua (location file). Write every script, then Start. Another source recipe (see
+// docs/formats.md) may name other groups.
 class ScriptPackage {
 public:
-    ScriptPackage();
+    static const char* const kScriptRecipe;
+
+    explicit ScriptPackage(const std::string& recipe = kScriptRecipe);
     ~ScriptPackage();
     ScriptPackage(const ScriptPackage&) = delete;
     ScriptPackage& operator=(const ScriptPackage&) = delete;

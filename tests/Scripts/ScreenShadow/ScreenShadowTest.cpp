@@ -118,12 +118,28 @@ TEST_F(ScreenShadowTest, TexturesFollowTheTargetSizeAndAreReboundOnlyWhenItChang
     EXPECT_EQ(render::Shader::GetGlobalTexture(texts::kGlobalTextureName), shadow.GetTexture());
 }
 
-TEST_F(ScreenShadowTest, AScaleThatWouldEmptyTheTextureKeepsOneTexel) {
-    auto feature = AddFeature(0.0f);
-    NewCamera("main", true)->Render();
-    ASSERT_NE(feature->GetPass()->GetShadowTexture().GetTexture(), nullptr);
-    EXPECT_EQ(feature->GetPass()->GetShadowTexture().GetTexture()->GetWidth(), 1);
-    EXPECT_EQ(feature->GetPass()->GetShadowTexture().GetTexture()->GetHeight(), 1);
+TEST_F(ScreenShadowTest, AScaleOrTargetThatWouldEmptyTheTextureKeepsOneTexel) {
+    struct Case {
+        const char* name;
+        float textureScale;
+        int targetSide; // 0: the screen
+    };
+    // A target refused for its size is empty: its asked-for size must not size the shadow layer.
+    for (const Case& test : {Case{"scale 0", 0.0f, 0}, Case{"refused target", 0.001f, 20000}}) {
+        auto feature = AddFeature(test.textureScale);
+        std::shared_ptr<render::RenderTexture> target;
+        if (test.targetSide > 0)
+            target = std::make_shared<render::RenderTexture>(test.targetSide, test.targetSide, 0);
+        render::Camera* camera = NewCamera("main", true, target);
+        camera->Render();
+        const render::RenderTexture* shadow = feature->GetPass()->GetShadowTexture().GetTexture();
+        ASSERT_NE(shadow, nullptr) << test.name;
+        EXPECT_EQ(shadow->GetWidth(), 1) << test.name;
+        EXPECT_EQ(shadow->GetHeight(), 1) << test.name;
+        engine::Object::DestroyImmediate(&camera->GetSceneObject());
+        renderer = std::make_shared<render::ScriptableRenderer>();
+        render::RenderPipeline::SetDefaultRenderer(renderer);
+    }
 }
 
 TEST_F(ScreenShadowTest, ThePassClearsDrawsTheShadowLayerAndBlursInTwoPasses) {

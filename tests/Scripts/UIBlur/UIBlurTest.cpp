@@ -22,6 +22,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,60 @@ TEST_F(UIBlurTest, TheTopWindowIsOutOfViewWhileTheSceneIsCapturedOnly) {
     EXPECT_EQ(upper.window->GetPosition(), glm::vec2(30, 40));
     EXPECT_EQ(render::Camera::GetMain()->GetTargetTexture(), nullptr);
     EXPECT_EQ(render::RenderTexture::CheckedOutTemporaryCount(), 0u);
+}
+
+TEST_F(UIBlurTest, TheMovedWindowIsPutBackWhenTheStackChangesDuringTheCapture) {
+    NewMainCamera();
+    UIBlurManager* manager = UIBlurManager::Instance();
+    const Window lower = NewWindow(1, 2);
+    const Window upper = NewWindow(30, 40);
+    const Window late = NewWindow(7, 8);
+    using Change = std::function<void()>;
+    for (const Change& change : {
+             Change([&] { manager->AddWindow("late", *late.window, *late.holder); }),
+             Change([&] { manager->RemoveWindow("upper"); }),
+         }) {
+        manager->AddWindow("lower", *lower.window, *lower.holder);
+        manager->AddWindow("upper", *upper.window, *upper.holder);
+        const int listener = render::RenderPipeline::AddBeginCameraRendering([&](render::Camera& camera) {
+            if (camera.GetTargetTexture())
+                change();
+        });
+        engine::World::RunFrame(0.1f);
+        render::RenderPipeline::RemoveCameraRendering(listener);
+
+        EXPECT_EQ(lower.window->GetPosition(), glm::vec2(1, 2));
+        EXPECT_EQ(upper.window->GetPosition(), glm::vec2(30, 40));
+        EXPECT_EQ(late.window->GetPosition(), glm::vec2(7, 8));
+        for (const char* name : {"late", "upper", "lower"})
+            manager->RemoveWindow(name);
+    }
+}
+
+TEST_F(UIBlurTest, AManagerDestroyedDuringTheCaptureStopsThereAndGivesTheCaptureBack) {
+    render::Camera* camera = NewMainCamera();
+    const Window window = NewWindow(30, 40);
+    using Destroy = std::function<void(UIBlurManager&)>;
+    for (const Destroy& destroy : {
+             Destroy([](UIBlurManager& self) { engine::Object::DestroyImmediate(&self.GetSceneObject()); }),
+             Destroy([](UIBlurManager& self) { self.DestroySelf(); }),
+         }) {
+        UIBlurManager* manager = UIBlurManager::Instance();
+        manager->AddWindow("shop", *window.window, *window.holder);
+        const int listener = render::RenderPipeline::AddBeginCameraRendering([&](render::Camera& rendered) {
+            if (rendered.GetTargetTexture() && UIBlurManager::HasInstance())
+                destroy(*UIBlurManager::Instance());
+        });
+        render::RenderRecorder::Start(64);
+        engine::World::RunFrame(0.1f);
+        render::RenderPipeline::RemoveCameraRendering(listener);
+
+        EXPECT_FALSE(UIBlurManager::HasInstance());
+        EXPECT_EQ(window.window->GetPosition(), glm::vec2(30, 40));
+        EXPECT_EQ(camera->GetTargetTexture(), nullptr);
+        EXPECT_EQ(render::RenderTexture::CheckedOutTemporaryCount(), 0u);
+        EXPECT_TRUE(render::RenderRecorder::Commands().empty()) << "no blit after the manager is gone";
+    }
 }
 
 TEST_F(UIBlurTest, EachIterationWidensTheTapsByOneTexel) {

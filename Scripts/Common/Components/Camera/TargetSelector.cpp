@@ -19,8 +19,6 @@ TargetSelector::CameraSource& WorldMapCameraSource() {
     return source;
 }
 
-using Handler = void (TargetSelector::*)(ui::EventContext&);
-
 } // namespace
 
 void TargetSelector::SetWorldMapCameraSource(CameraSource source) {
@@ -39,38 +37,17 @@ void TargetSelector::Awake() {
 }
 
 void TargetSelector::OnEnable() {
-    const std::pair<std::string_view, Handler> handlers[] = {
-        {ui::texts::EventTouchBegin, &TargetSelector::OnTouchBegin},
-        {ui::texts::EventTouchMove, &TargetSelector::OnTouchMove},
-        {ui::texts::EventClick, &TargetSelector::OnClick},
-    };
-    const engine::Ref<TargetSelector> self(this);
-    for (size_t i = 0; i < 3; ++i) {
-        const Handler handler = handlers[i].second;
-        listeners[i] = ui::Stage::Instance().AddEventListener(std::string(handlers[i].first),
-                                                              [self, handler](ui::EventContext& context) {
-                                                                  if (TargetSelector* selector = self.Get())
-                                                                      (selector->*handler)(context);
-                                                              });
-    }
-}
-
-void TargetSelector::RemoveHandlers() {
-    const std::string_view types[] = {ui::texts::EventTouchBegin, ui::texts::EventTouchMove,
-                                      ui::texts::EventClick};
-    for (size_t i = 0; i < 3; ++i) {
-        if (listeners[i])
-            ui::Stage::Instance().RemoveEventListener(std::string(types[i]), listeners[i]);
-        listeners[i] = 0;
-    }
+    listeners.Add(*this, ui::texts::EventTouchBegin, &TargetSelector::OnTouchBegin);
+    listeners.Add(*this, ui::texts::EventTouchMove, &TargetSelector::OnTouchMove);
+    listeners.Add(*this, ui::texts::EventClick, &TargetSelector::OnClick);
 }
 
 void TargetSelector::OnDisable() {
-    RemoveHandlers();
+    listeners.RemoveAll();
 }
 
 void TargetSelector::OnDestroy() {
-    RemoveHandlers();
+    listeners.RemoveAll();
     OnSelect = nullptr;
     OnPosSelect = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/UI/StageListeners.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -12,9 +13,6 @@
 
 namespace render {
 class Camera;
-}
-namespace ui {
-struct EventContext;
 }
 
 // Turns a tap on the scene (a touch that neither starts on UI nor moves 5 pixels) into a physics
@@ -48,11 +46,10 @@ private:
     void OnTouchBegin(ui::EventContext& context);
     void OnTouchMove(ui::EventContext& context);
     void OnClick(ui::EventContext& context);
-    void RemoveHandlers();
 
     bool isTouchOnUI = false;
     bool isMove = false;
     engine::Ref<render::Camera> camera;
     glm::vec2 touchBeginPos{0.0f};
-    uint64_t listeners[3] = {0, 0, 0};
+    ui::StageListeners listeners;
 };

@@ -108,4 +108,34 @@ TEST(ImageUV, ARectangleOffTheImageOrAnImageWithoutSizeIsEmptyWithoutNaNs) {
     }
 }
 
+TEST(ImageUV, HostileGridsAndOddRotatedSpritesStayInsideTheSprite) {
+    auto atlas = std::make_shared<render::Texture2D>(200, 100);
+    const render::RectInt sprite{10, 20, 33, 17};
+    const std::optional<render::RectInt> grids[] = {
+        std::nullopt, render::RectInt{-50, -50, 500, 500}, render::RectInt{40, 30, 0, 0},
+        render::RectInt{2000000000, 2000000000, 2000000000, 2000000000}, render::RectInt{0, 0, 33, 17}};
+    const glm::vec2 displays[] = {{17, 33}, {1, 1}, {5000, 3}, {33, 17}};
+    int shown = 0;
+    for (const bool rotated : {false, true}) {
+        for (const auto& grid : grids) {
+            const ui::TextureRegion region(atlas.get(), sprite, rotated, grid);
+            const glm::vec4 uv = region.GetUVRect();
+            for (const glm::vec2 display : displays) {
+                const ImageUV result = ComputeImageUV(region, display, {-3, -3, display.x, display.y});
+                if (result.empty)
+                    continue;
+                ++shown;
+                for (const glm::vec2& each : result.uvs) {
+                    ASSERT_TRUE(std::isfinite(each.x) && std::isfinite(each.y));
+                    EXPECT_GE(each.x, uv.x - 1e-6f);
+                    EXPECT_LE(each.x, uv.x + uv.z + 1e-6f);
+                    EXPECT_GE(each.y, uv.y - 1e-6f);
+                    EXPECT_LE(each.y, uv.y + uv.w + 1e-6f);
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
+}
+
 } // namespace

@@ -25,6 +25,8 @@ constexpr const char* kRecipe = R"({"package": "RenderImagePackage", "version": 
   "groups": [{"name": "ui", "folder": "UI", "pack": "file", "type": "template"}]})";
 constexpr const char* kManager = R"({"name": "Loaded", "components": [{"type": "RenderImageManager",
   "fields": {"RenderImageTemplate": {"asset": "RenderImage"}}}]})";
+constexpr const char* kOtherManager = R"({"name": "Other", "components": [{"type": "RenderImageManager"}],
+  "children": [{"name": "FromTheOlderRequest"}]})";
 constexpr const char* kImage = R"({"components": [{"type": "Camera"}, {"type": "RenderImage"}]})";
 
 void Write(const fs::path& path, const std::string& text) {
@@ -43,6 +45,7 @@ protected:
         Write(source / "package.json", kRecipe);
         Write(source / "UI" / "RenderImageManager.json", kManager);
         Write(source / "UI" / "RenderImage.json", kImage);
+        Write(source / "UI" / "OtherManager.json", kOtherManager);
         assets::AssetSystem::SetRoots(assets::AssetRoots{
             (dir / "builtin").string(), (dir / "sandbox").string(), (dir / "content").string()});
         assets::AssetSystem::Initialize();
@@ -72,6 +75,18 @@ TEST_F(RenderImageAssetTest, ImagesComeOnlyOnceTheManagerHasLoaded) {
     RenderImage* image = RenderImageManager::GetRenderImage(holder.get(), nullptr, false, false);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->GetSceneObject().GetTransform().GetParent(), &instance.GetTransform());
+}
+
+TEST_F(RenderImageAssetTest, OnlyTheNewestOfTwoRequestsMadeWhileLoadingBringsAManager) {
+    RenderImageManager::LoadManagerAsset("OtherManager");
+    RenderImageManager::LoadManagerAsset("RenderImageManager");
+    ASSERT_TRUE(
+        testsupport::PumpAssets([] { return RenderImageManager::HasInstance(); }, std::chrono::seconds(5)));
+    testsupport::PumpAssets([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(engine::World::FindObjectsOfType<RenderImageManager>().size(), 1u);
+    EXPECT_EQ(RenderImageManager::Instance()->GetSceneObject().GetTransform().Find("FromTheOlderRequest"),
+              nullptr);
+    EXPECT_NE(RenderImageManager::Instance()->RenderImageTemplate, nullptr);
 }
 
 TEST_F(RenderImageAssetTest, AManagerAssetThatIsMissingLoadsNothing) {

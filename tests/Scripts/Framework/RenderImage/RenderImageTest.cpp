@@ -15,12 +15,15 @@
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/GGraph.h"
 #include "Platform/UI/GImage.h"
+#include "Platform/UI/UITexts.h"
 #include "Scripts/Framework/RenderImage/RenderImageLua.h"
 #include "Scripts/Framework/RenderImage/RenderImageManager.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -115,6 +118,26 @@ TEST_F(RenderImageTest, SlotsRunTwentyToAThousandThenZeroAndSkipSlotsInUse) {
     RenderImage* again = Get();
     EXPECT_EQ(again, images[1]);
     EXPECT_EQ(again->GetSceneObject().GetTransform().GetLocalPosition().x, 40.0f);
+}
+
+TEST_F(RenderImageTest, PastFiftyOneHeldImagesTheSlotsAreSharedAndAFreedOneIsTakenFirst) {
+    Manager();
+    auto holder = std::make_shared<ui::GGraph>();
+    holder->SetSize(2, 2);
+    root().AddChild(holder);
+    std::map<float, std::vector<RenderImage*>> bySlot;
+    for (int i = 0; i < 1020; ++i) {
+        RenderImage* image = RenderImageManager::GetRenderImage(holder.get(), nullptr, false, false);
+        ASSERT_NE(image, nullptr);
+        bySlot[image->GetSceneObject().GetTransform().GetLocalPosition().x].push_back(image);
+    }
+    ASSERT_EQ(bySlot.size(), 51u);
+    for (const auto& [x, images] : bySlot)
+        EXPECT_EQ(images.size(), 20u) << x;
+    for (RenderImage* image : bySlot[500.0f])
+        image->Release();
+    RenderImage* next = RenderImageManager::GetRenderImage(holder.get(), nullptr, false, false);
+    EXPECT_EQ(next->GetSceneObject().GetTransform().GetLocalPosition().x, 500.0f);
 }
 
 TEST_F(RenderImageTest, ReleasedImagesComeBackFirstInFirstOutAndASecondReleaseIsIgnored) {
@@ -267,6 +290,59 @@ TEST_F(RenderImageTest, APooledImageNoLongerHearsItsFormerHolder) {
     EXPECT_FALSE(first->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(first->GetRenderTexture(), nullptr);
     EXPECT_FALSE(second->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(RenderImageTest, AnImagePutBackWithoutAReleaseStartsCleanOnItsNextHolder) {
+    Manager();
+    auto area = Panel("swipeArea", 0, 200, 400, 200);
+    auto former = Holder();
+    RenderImage* image = RenderImageManager::GetRenderImage(former.get(), area.get(), false, false);
+    auto waiting = std::make_shared<ui::GImage>();
+    root().AddChildAt(waiting, 0);
+    image->SetBgImage(waiting.get(), nullptr);
+    ASSERT_TRUE(image->HasPendingBackground());
+    RenderImageManager::PutRenderImage(image);
+
+    auto next = std::make_shared<ui::GGraph>();
+    next->SetSize(64, 32);
+    root().AddChild(next);
+    ASSERT_EQ(RenderImageManager::GetRenderImage(next.get(), nullptr, false, false), image);
+    // A texture of the new holder's size, shown by the new holder's image.
+    ASSERT_NE(image->GetRenderTexture(), nullptr);
+    EXPECT_EQ(image->GetRenderTexture()->GetWidth(), 64);
+    EXPECT_EQ(image->GetRenderTexture()->GetHeight(), 32);
+    EXPECT_EQ(image->GetImage()->GetTexture(), image->GetRenderTexture());
+    EXPECT_EQ(next->GetNativeObject(), image->GetImage());
+    EXPECT_EQ(former->GetNativeObject(), nullptr);
+    EXPECT_FALSE(image->HasPendingBackground());
+    // The former window's swipe area no longer turns the model.
+    Press({100, 300});
+    Drag({130, 300});
+    Release({130, 300});
+    EXPECT_EQ(image->ModelTrans->GetLocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(RenderImageTest, AReleaseFromTheHoldersStageEventLeavesTheImagePooledAndAsleep) {
+    RenderImageManager& manager = Manager();
+    for (const bool scriptsListenFirst : {true, false}) {
+        auto holder = Holder(false);
+        RenderImage* image = nullptr;
+        const auto release = [&image](ui::EventContext&) { image->Release(); };
+        if (scriptsListenFirst)
+            holder->AddEventListener(std::string(ui::texts::EventAddedToStage), release);
+        image = RenderImageManager::GetRenderImage(holder.get(), nullptr, false, false);
+        if (!scriptsListenFirst)
+            holder->AddEventListener(std::string(ui::texts::EventAddedToStage), release);
+        root().AddChild(holder);
+        EXPECT_FALSE(image->GetSceneObject().IsActiveSelf()) << scriptsListenFirst;
+        EXPECT_EQ(image->GetRenderTexture(), nullptr) << scriptsListenFirst;
+        EXPECT_EQ(holder->GetNativeObject(), nullptr) << scriptsListenFirst;
+        EXPECT_EQ(manager.GetActiveCount(), 0) << scriptsListenFirst;
+        // Joining the stage again wakes nothing.
+        holder->RemoveFromParent();
+        root().AddChild(holder);
+        EXPECT_FALSE(image->GetSceneObject().IsActiveSelf()) << scriptsListenFirst;
+    }
 }
 
 TEST_F(RenderImageTest, ASwipeTurnsTheModelWhichCoastsThenSpringsBackAndANewSwipeStopsIt) {

@@ -167,6 +167,9 @@ TEST_F(LuaHelperTest, CollectionTypesAreInternedAndTheirInstancesFitItems) {
         {"H.CreateDictionaryInstance(T.Object, T.Int32):Set(nil, 1)", "cannot be nil"},
         {"H.CreateDictionaryInstance(T.Double, T.Int32):Set(0/0, 1)", "cannot be NaN"},
         {"H.CreateArrayInstance(T.Int32, 2):Set(2, 1)", "index 2 out of range (count 2)"},
+        // Native integers of scripts stop below 2^63, unsigned ones too.
+        {"H.CreateArrayInstance(T.UInt64, 1):Set(0, 1e19)", "a number value is not a UInt64"},
+        {"H.CreateListInstance(T.UInt64):Add(2.0^63)", "a number value is not a UInt64"},
         {"H.CreateArrayInstance(T.Int32, -1)", "-1 items asked, 0 to 1048576 allowed"},
         {"H.CreateArrayInstance(T.Int32, 1048577)", "1048577 items asked"},
         {"H.CreateArrayInstance(T.Int32, 2147483648)", "out of range for int32"},

@@ -77,6 +77,15 @@ TEST_F(LuaWindowTest, AMissingOrFailingViewMethodIsLoggedAndTheWindowGoesOn) {
     EXPECT_TRUE(Global("showing").AsBool());
 }
 
+TEST_F(LuaWindowTest, AViewThatDisposesItsWindowWhileItInitialisesEndsTheShow) {
+    Run(R"(
+        window:Bind({OnInit = function() window:Dispose() end})
+        window:Show()
+    )");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << "neither put on the root nor animated";
+    EXPECT_EQ(ui::GRoot::Instance().NumChildren(), 0);
+}
+
 TEST_F(LuaWindowTest, DisposeUnbindsAndADisposedEnvironmentLeavesADeadView) {
     Run("window:Bind(view)");
     lua_getglobal(L(), "window");

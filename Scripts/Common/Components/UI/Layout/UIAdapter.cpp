@@ -5,7 +5,9 @@
 #include "Platform/Engine/SceneObject.h"
 
 float UIAdapter::Factor(float screenHeight, float safeHeight) {
-    if (safeHeight == screenHeight || !(safeHeight > 0.0f))
+    // Only a safe area of some height inside the screen leaves an unsafe top; anything else (none,
+    // the whole screen, a taller or endless one) would move anchors past the screen or to NaN.
+    if (!(safeHeight > 0.0f) || !(safeHeight < screenHeight))
         return 1.0f;
     return 1.0f - (screenHeight - safeHeight) / safeHeight;
 }

@@ -8,8 +8,8 @@
 // left alone, so centre- and bottom-anchored ones do not drift. Main thread only.
 class UIAdapter : public engine::Component {
 public:
-    // The factor for a screen and safe-area height; 1 (no change) when there is nothing to adapt or
-    // the safe area has no height.
+    // The factor for a screen and safe-area height; 1 (no change) when there is nothing to adapt:
+    // the safe area has no height or is not shorter than the screen.
     static float Factor(float screenHeight, float safeHeight);
 
 protected:

@@ -132,6 +132,27 @@ TEST_F(InputFieldLayoutTest, AJavaFailureAtAnyStepReleasesEveryHandleAndTheNextF
         {[&] { view->SetFailure(texts::kVisibleFrameMethod, failure); },
          [&] { view->ClearFailure(texts::kVisibleFrameMethod); }},
         {[&] { failHeight = true; }, [&] { failHeight = false; }},
+        // Answers of the wrong kind or null fail the same way.
+        {[&] {
+             player->Define(std::string(texts::kGetViewMethod), {}, ResultKind::Object,
+                            [](const Args&) { return Result::Object(nullptr); });
+         },
+         [&] {
+             player->Define(std::string(texts::kGetViewMethod), {}, ResultKind::Object,
+                            [this](const Args&) { return Result::Object(view); });
+         }},
+        {[&] {
+             player->Define(std::string(texts::kGetViewMethod), {}, ResultKind::Object,
+                            [](const Args&) { return Result::Int(7); });
+         },
+         [&] {
+             player->Define(std::string(texts::kGetViewMethod), {}, ResultKind::Object,
+                            [this](const Args&) { return Result::Object(view); });
+         }},
+        {[&] { java::Runtime::RemoveStaticField(texts::kPlayerClass, texts::kActivityField); },
+         [&] {
+             java::Runtime::SetStaticField(texts::kPlayerClass, std::string(texts::kActivityField), activity);
+         }},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         layout->Clear();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Element {
@@ -68,11 +70,20 @@ TEST_F(UIAdapterTest, ANotchLowersTopAnchoredElementsAndLeavesTheOthers) {
 }
 
 TEST_F(UIAdapterTest, WithoutAnUnsafeAreaOrASafeAreaHeightNothingChanges) {
-    for (const float safe : {2400.0f, 0.0f, -5.0f}) {
+    // A safe area as tall as the screen, without height, or taller than the screen has no unsafe top.
+    for (const float safe : {2400.0f, 0.0f, -5.0f, 2500.0f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()}) {
         Screen(2400, safe);
         const Element top = Adapted({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -80.0f}});
         EXPECT_EQ(top.anchorMax.y, 1.0f) << safe;
         EXPECT_EQ(top.anchoredPosition.y, -80.0f) << safe;
+    }
+    // Nor has a screen without height.
+    for (const int height : {0, -2400}) {
+        Screen(height, 2300.0f);
+        const Element top = Adapted({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -80.0f}});
+        EXPECT_EQ(top.anchorMax.y, 1.0f) << height;
+        EXPECT_EQ(top.anchoredPosition.y, -80.0f) << height;
     }
     // An object without a rectangle transform is left alone.
     Screen(2400, 2300.0f);

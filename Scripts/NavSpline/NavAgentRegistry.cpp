@@ -1,0 +1,87 @@
+#include "Scripts/NavSpline/NavAgentRegistry.h"
+
+#include "Scripts/NavSpline/NavSplineAgent.h"
+#include "Scripts/Sim/SimDoorManager.h"
+
+NavAgentRegistry::~NavAgentRegistry() {
+    Clear();
+}
+
+NavSplineAgent* NavAgentRegistry::GetAgent(const engine::Transform* trans) const {
+    if (!trans)
+        return nullptr;
+    auto found = slots.find(trans->GetInstanceID());
+    return found == slots.end() ? nullptr : agents[found->second].agent.get();
+}
+
+NavSplineAgent* NavAgentRegistry::CreateAgent(const std::string& mapName, engine::Transform* trans,
+                                              engine::Component* animator) {
+    if (!trans || trans->IsDestroying())
+        return nullptr;
+    if (NavSplineAgent* existing = GetAgent(trans))
+        return existing;
+    auto agent = std::make_shared<NavSplineAgent>(mapName, trans, animator);
+    slots[trans->GetInstanceID()] = agents.size();
+    agents.push_back(Entry{trans, trans->GetInstanceID(), agent});
+    SimDoorManager::Instance()->AddAgent(agent.get());
+    return agent.get();
+}
+
+void NavAgentRegistry::DestroyAgent(engine::Transform* trans) {
+    if (!trans || !slots.contains(trans->GetInstanceID()))
+        return;
+    if (isTicking) {
+        pendingDestroy.push_back(trans->GetInstanceID());
+        return;
+    }
+    Remove(trans->GetInstanceID());
+}
+
+void NavAgentRegistry::Remove(std::uint32_t figureId) {
+    auto found = slots.find(figureId);
+    if (found == slots.end())
+        return;
+    const size_t slot = found->second;
+    std::shared_ptr<NavSplineAgent> agent = std::move(agents[slot].agent);
+    agents.erase(agents.begin() + static_cast<std::ptrdiff_t>(slot));
+    slots.erase(found);
+    for (size_t i = slot; i < agents.size(); ++i)
+        slots[agents[i].figureId] = i;
+    agent->Destroy();
+    if (SimDoorManager::HasInstance())
+        SimDoorManager::Instance()->RemoveAgent(agent.get());
+}
+
+void NavAgentRegistry::Tick(float dt) {
+    if (agents.empty() || isTicking)
+        return;
+    snapshot.clear();
+    lost.clear();
+    for (const Entry& entry : agents) {
+        if (entry.figure)
+            snapshot.push_back(entry.agent);
+        else
+            lost.push_back(entry.figureId);
+    }
+    isTicking = true;
+    for (const auto& agent : snapshot) {
+        // One that a callback earlier in this tick destroyed for good is skipped.
+        if (!agent->IsDestroyed())
+            agent->Update(dt);
+    }
+    isTicking = false;
+    snapshot.clear();
+    for (std::uint32_t id : pendingDestroy)
+        Remove(id);
+    pendingDestroy.clear();
+    for (std::uint32_t id : lost)
+        Remove(id);
+}
+
+void NavAgentRegistry::Clear() {
+    for (Entry& entry : agents)
+        entry.agent->Destroy();
+    agents.clear();
+    slots.clear();
+    pendingDestroy.clear();
+}

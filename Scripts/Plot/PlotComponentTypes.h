@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes Plot, UIPlot, UIFollow and CameraMask nameable in templates and scenes.
+void RegisterPlotComponents();

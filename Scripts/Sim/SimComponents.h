@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the door component for object templates, with its fields.
+void RegisterSimComponents();

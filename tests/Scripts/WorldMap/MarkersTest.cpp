@@ -1,0 +1,150 @@
+#include "Platform/Engine/RectTransform.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/CameraTexts.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/MeshFilter.h"
+#include "Platform/Render/Shader.h"
+#include "Scripts/WorldMap/MapNodeScale.h"
+#include "Scripts/WorldMap/MarchLine.h"
+#include "Scripts/WorldMap/WorldMapTexts.h"
+#include "tests/Platform/Engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MarkersTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+        object->SetTag(std::string(render::camera_texts::MainCameraTag));
+        camera = object->AddComponent<render::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.5f);
+    }
+
+    // A marker in the given mode, started and applied at the current zoom.
+    MapNodeScale* Marker(engine::SceneObject* object, bool line, bool march, bool image) {
+        auto* marker = object->AddComponent<MapNodeScale>();
+        marker->isMapLine = line;
+        marker->isMarchLine = march;
+        marker->isSlicedImage = image;
+        Frame();
+        return marker;
+    }
+
+    static void Frame() { engine::World::RunFrame(0.125f); }
+
+    render::Camera* camera = nullptr;
+};
+
+TEST_F(MarkersTest, ZoomMapsOntoTheScaleBounds) {
+    MapNodeScale marker;
+    const std::pair<float, float> cases[] = {
+        {5.5f, 5.5f}, {0.5f, 1.0f}, {12.0f, 10.0f}, {1.0f, 1.0f}, {10.0f, 10.0f}};
+    for (const auto& [size, scale] : cases)
+        EXPECT_FLOAT_EQ(marker.ScaleFor(size), scale) << size;
+    marker.m_fMinSize = marker.m_fMaxSize = 4.0f;
+    EXPECT_FLOAT_EQ(marker.ScaleFor(4.0f), 1.0f) << "an empty range divides nothing";
+    EXPECT_FLOAT_EQ(marker.ScaleFor(4.5f), 10.0f);
+}
+
+TEST_F(MarkersTest, PlainMarkerScalesUniformlyAndOnlyWhenTheZoomChanges) {
+    engine::SceneObject* object = engine::SceneObject::Create("marker");
+    Marker(object, false, false, false);
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(5.5f));
+    object->GetTransform().SetLocalScale(glm::vec3(3.0f));
+    Frame();
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(3.0f)) << "same zoom: nothing applied";
+    // Enabled again at the same zoom: applied once more.
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(5.5f));
+    camera->SetOrthographicSize(12.0f);
+    Frame();
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(10.0f));
+}
+
+TEST_F(MarkersTest, LineMarkerSetsBothWidths) {
+    engine::SceneObject* object = engine::SceneObject::Create("line");
+    auto* line = object->AddComponent<render::LineRenderer>();
+    Marker(object, true, true, false);
+    EXPECT_FLOAT_EQ(line->GetStartWidth(), 5.5f);
+    EXPECT_FLOAT_EQ(line->GetEndWidth(), 5.5f);
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(1.0f)) << "line mode wins";
+}
+
+TEST_F(MarkersTest, MarchLineKeepsItsDashProportions) {
+    render::Shader::Register("Line", 1);
+    engine::SceneObject* object = engine::SceneObject::Create("march");
+    object->GetTransform().SetLocalScale({20.0f, 1.0f, 3.0f});
+    auto* renderer = object->AddComponent<render::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<render::Material>(render::Shader::Find("Line")));
+    camera->SetOrthographicSize(2.0f);
+    Marker(object, false, true, false);
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(20.0f, 2.0f, 3.0f));
+    const auto material = renderer->GetMaterial();
+    EXPECT_EQ(material->GetTextureScale(world_map_texts::kBorderTexture), glm::vec2(10.0f, 1.0f));
+
+    // A zero thickness leaves the texture scale alone instead of making it infinite.
+    object->GetComponent<MapNodeScale>()->m_fMinScale = 0.0f;
+    camera->SetOrthographicSize(0.5f);
+    Frame();
+    EXPECT_EQ(object->GetTransform().GetLocalScale().y, 0.0f);
+    EXPECT_EQ(material->GetTextureScale(world_map_texts::kBorderTexture), glm::vec2(10.0f, 1.0f));
+}
+
+TEST_F(MarkersTest, SlicedImageScalesItsStartSize) {
+    engine::SceneObject* object = engine::SceneObject::Create("image", nullptr, engine::TransformKind::Rect);
+    object->GetRectTransform()->SetSizeDelta({40.0f, 10.0f});
+    Marker(object, false, false, true);
+    EXPECT_EQ(object->GetRectTransform()->GetSizeDelta(), glm::vec2(220.0f, 55.0f));
+    camera->SetOrthographicSize(1.0f);
+    Frame();
+    EXPECT_EQ(object->GetRectTransform()->GetSizeDelta(), glm::vec2(40.0f, 10.0f));
+}
+
+TEST_F(MarkersTest, MarchLineMeshCarriesColourSpeedAndProgress) {
+    engine::SceneObject* object = engine::SceneObject::Create("march");
+    auto* filter = object->AddComponent<render::MeshFilter>();
+    auto* line = object->AddComponent<MarchLine>();
+    line->SetColor(glm::vec4(1.0f));
+    line->SetMoveParams(0.5f, 1.0f);
+    EXPECT_EQ(line->GetLineMesh(), nullptr) << "setters before CreateMesh do nothing";
+
+    const glm::vec4 red(1, 0, 0, 1);
+    line->CreateMesh(6.0f, red, 2.0f, 0.0f, 4.0f);
+    render::Mesh* mesh = line->GetLineMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(filter->GetMesh(), mesh);
+    EXPECT_TRUE(mesh->IsReadable());
+    EXPECT_EQ(mesh->GetTriangles(), (std::vector<int>{0, 2, 1, 1, 2, 3}));
+    EXPECT_EQ(mesh->GetVertices()[3], glm::vec3(1.0f, 0.0f, 0.5f));
+    EXPECT_EQ(mesh->GetUVs(0)[1], glm::vec4(6.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mesh->GetUVs(1)[2], glm::vec4(-2.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mesh->GetColors()[0], red);
+    EXPECT_EQ(mesh->GetUploadedVertexCount(), 4u);
+
+    while (engine::Time::GetTime() < 100.0f)
+        Frame();
+    ASSERT_FLOAT_EQ(engine::Time::GetTime(), 100.0f);
+    line->SetMoveParams(0.25f, 8.0f);
+    line->SetSpeedScale(3.0f);
+    const auto progress = mesh->GetUVs(MarchLine::kMoveChannel);
+    EXPECT_EQ(mesh->GetUVDimension(MarchLine::kMoveChannel), 4);
+    for (size_t i : {0u, 2u})
+        EXPECT_EQ(progress[i], glm::vec4(0.25f, 100.0f, 8.0f, 0.0f)) << i;
+    for (size_t i : {1u, 3u})
+        EXPECT_EQ(progress[i], glm::vec4(0.25f, 100.0f, 8.0f, 1.0f)) << i;
+    EXPECT_EQ(mesh->GetUVs(1)[0], glm::vec4(-3.0f, 0.0f, 0.0f, 0.0f));
+
+    line->CreateMesh(1.0f, red, 1.0f, 0.0f, 1.0f);
+    EXPECT_NE(line->GetLineMesh(), mesh);
+    EXPECT_EQ(filter->GetMesh(), line->GetLineMesh());
+}
+
+} // namespace
