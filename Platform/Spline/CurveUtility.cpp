@@ -31,36 +31,35 @@ float CalculateLength(const BezierCurve& curve, std::size_t entries) {
     return CalculateCurveLengths(curve, table);
 }
 
+// The tests are written so that a NaN input or a NaN table entry ends at a bound of the table
+// instead of sending the search past its last entry.
+
 float GetDistanceToInterpolation(std::span<const DistanceToInterpolation> table, float distance) {
-    if (table.size() < 2 || distance <= 0.0f)
+    if (table.size() < 2 || !(distance > 0.0f))
         return 0.0f;
-    const float total = table.back().Distance;
-    if (distance >= total)
+    if (!(distance < table.back().Distance))
         return 1.0f;
     const auto after =
         std::upper_bound(table.begin(), table.end(), distance,
                          [](float d, const DistanceToInterpolation& e) { return d < e.Distance; });
     const DistanceToInterpolation& high = *after;
     const DistanceToInterpolation& low = *(after - 1);
-    const float span = high.Distance - low.Distance;
-    if (span <= 0.0f)
-        return low.T;
-    return low.T + (high.T - low.T) * ((distance - low.Distance) / span);
+    const float fraction = (distance - low.Distance) / (high.Distance - low.Distance);
+    return fraction >= 0.0f && fraction <= 1.0f ? low.T + (high.T - low.T) * fraction : low.T;
 }
 
 float GetInterpolationToDistance(std::span<const DistanceToInterpolation> table, float t) {
-    if (table.size() < 2 || t <= 0.0f)
+    if (table.size() < 2 || !(t > 0.0f))
         return 0.0f;
-    if (t >= 1.0f)
+    if (!(t < 1.0f))
         return table.back().Distance;
     const auto after = std::upper_bound(table.begin(), table.end(), t,
                                         [](float v, const DistanceToInterpolation& e) { return v < e.T; });
     const DistanceToInterpolation& high = *after;
     const DistanceToInterpolation& low = *(after - 1);
-    const float span = high.T - low.T;
-    if (span <= 0.0f)
-        return low.Distance;
-    return low.Distance + (high.Distance - low.Distance) * ((t - low.T) / span);
+    const float fraction = (t - low.T) / (high.T - low.T);
+    return fraction >= 0.0f && fraction <= 1.0f ? low.Distance + (high.Distance - low.Distance) * fraction
+                                                : low.Distance;
 }
 
 } // namespace spline::CurveUtility

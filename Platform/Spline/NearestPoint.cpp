@@ -68,8 +68,9 @@ float GetNearestPoint(const NativeSpline& spline, const glm::vec3& point, glm::v
         return glm::distance(nearest, point);
     resolution = std::max(resolution, 1);
     iterations = std::max(iterations, 0);
+    // A length that is not a number samples as a short spline.
     const float wanted = std::ceil(spline.GetLength() * static_cast<float>(resolution));
-    const int segments = static_cast<int>(std::clamp(wanted, 4.0f, 4096.0f));
+    const int segments = wanted > 4.0f ? static_cast<int>(std::min(wanted, 4096.0f)) : 4;
     const float step = 1.0f / static_cast<float>(segments);
 
     std::vector<Candidate> samples;

@@ -16,7 +16,8 @@ namespace {
 enum class Step { Break, Forward, Backward };
 
 Step StepOf(spline::SplineKnotIndex a, spline::SplineKnotIndex b, const spline::Spline* owner) {
-    if (!owner || !b.IsValid() || a.Spline != b.Spline)
+    // A knot repeated (a turn) is never a step, not even round a loop of one knot.
+    if (!owner || !b.IsValid() || a.Spline != b.Spline || a.Knot == b.Knot)
         return Step::Break;
     const std::int32_t last = static_cast<std::int32_t>(owner->Count()) - 1;
     if (b.Knot == a.Knot + 1)
@@ -62,7 +63,7 @@ NavSplinePathInfo NavSplineStation::Bake(const std::vector<spline::SplineKnotInd
                 j + 1 < knots.size() ? knots[j + 1] : spline::SplineKnotIndex::Invalid();
             const auto owner = SplineAt(a.Spline);
             Step step = StepOf(a, b, owner.get());
-            // A run keeps one direction; a repeated knot is never a step along it.
+            // A run keeps one direction.
             if (step != Step::Break && runLength > 1 && step != direction)
                 step = Step::Break;
             if (step == Step::Break) {
@@ -127,9 +128,17 @@ NavSplinePathInfo NavSplineStation::ChangePath(spline::SplineKnotIndex endIndex,
                          oldPathInfo.t);
         return {};
     }
-    const float curveLength = oldPathInfo.LinearSpline->GetCurveLength(c);
     const spline::SplineKnotIndex behind = oldKnots[c];
     const spline::SplineKnotIndex ahead = oldKnots[c + 1];
+    // A route of another station would bake into knots that are not there.
+    for (const spline::SplineKnotIndex knot : {behind, ahead}) {
+        if (!container || !container->FindKnot(knot)) {
+            Logger::LogError(texts::kChangePathForeignRoute, ParentName(), KnotListText(oldKnots),
+                             knot.Spline, knot.Knot);
+            return {};
+        }
+    }
+    const float curveLength = oldPathInfo.LinearSpline->GetCurveLength(c);
 
     NavSplinePathInfo changed;
     if (behind == endIndex) {

@@ -15,6 +15,8 @@ inline constexpr const char* kBadKnotReference = "NavSplineStation [{0}] has no 
 inline constexpr const char* kNoRoute = "NavSplineStation [{0}] finds no route from ({1}, {2}) to ({3}, {4})";
 inline constexpr const char* kChangePathBeyondRoute =
     "NavSplineStation [{0}] cannot continue route [{1}]: curve {2} at t {3} lies beyond its knots";
+inline constexpr const char* kChangePathForeignRoute =
+    "NavSplineStation [{0}] cannot continue route [{1}]: it has no knot ({2}, {3})";
 inline constexpr const char* kNoEntrances = "{0} has no entrance list";
 inline constexpr const char* kUnknownReferenceStation = "{0} is not a registered station";
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -82,6 +83,23 @@ TEST(CurveTest, LengthTablesMeasureOverTheirEntriesAndMapDistanceBothWays) {
     }
     // Symmetric curve: half the length is reached at t = 0.5.
     EXPECT_NEAR(spline::CurveUtility::GetDistanceToInterpolation(table, length / 2), 0.5f, 1e-4f);
+}
+
+TEST(CurveTest, LookupsStayInsideTheTableForNaNInputsAndBrokenCurves) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const BezierCurve bent{{0, 0, 0}, {0, 0, 4}, {4, 0, 4}, {4, 0, 0}};
+    const BezierCurve broken{{0, 0, 0}, {inf, 0, 0}, {inf, 0, 0}, {4, 0, 0}};
+    for (const BezierCurve& curve : {bent, broken}) {
+        std::vector<spline::DistanceToInterpolation> table(30);
+        spline::CurveUtility::CalculateCurveLengths(curve, table);
+        for (const float input : {nan, 1.0f, inf}) {
+            const float t = spline::CurveUtility::GetDistanceToInterpolation(table, input);
+            EXPECT_TRUE(t >= 0.0f && t <= 1.0f) << input << " gives " << t;
+        }
+        EXPECT_EQ(spline::CurveUtility::GetDistanceToInterpolation(table, nan), 0.0f);
+        EXPECT_EQ(spline::CurveUtility::GetInterpolationToDistance(table, nan), 0.0f);
+    }
 }
 
 TEST(CurveTest, BakedSplineMeasuresOpenAndClosedAndMovesByDistance) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -75,6 +76,21 @@ TEST(NearestPointTest, EndsAndEmptySplinesAnswerPlainly) {
     const spline::NativeSpline empty;
     EXPECT_FLOAT_EQ(spline::GetNearestPoint(empty, {3, 4, 0}, nearest, t), 5.0f);
     EXPECT_EQ(t, 0.0f);
+}
+
+TEST(NearestPointTest, ASplineOfUnmeasurableLengthIsStillSampled) {
+    // Two knots far beyond float range: their chord, and so the length, is not a number.
+    const float inf = std::numeric_limits<float>::infinity();
+    spline::Spline line;
+    line.Add({glm::vec3(0, 0, 0), {}, {}, glm::quat(1, 0, 0, 0)});
+    line.Add({glm::vec3(inf, 0, 0), {}, {}, glm::quat(1, 0, 0, 0)});
+    line.Add({glm::vec3(inf, 0, 0), {}, {}, glm::quat(1, 0, 0, 0)});
+    const spline::NativeSpline baked(line, glm::mat4(1), spline::Allocator::Temp);
+    ASSERT_TRUE(std::isnan(baked.GetLength()));
+    glm::vec3 nearest;
+    float t = -1;
+    spline::GetNearestPoint(baked, {0, 0, 0}, nearest, t);
+    EXPECT_TRUE(t >= 0.0f && t <= 1.0f);
 }
 
 } // namespace

@@ -170,6 +170,26 @@ TEST_F(RouteTest, ChangingTheGoalContinuesFromWhereTheWalkerStands) {
     EXPECT_FALSE(station->GetChangedPaths().empty());
 }
 
+TEST_F(RouteTest, TurningOnALoopOfOneKnotEndsTheSliceAtTheRepeatedKnot) {
+    // Knot (0, 0) is a closed spline of its own, linked to the start of two roads. The walker
+    // stands on the zero-length first route and is sent down the other road.
+    StationDoc doc;
+    doc.Spline({{0, 0, 0}}, true)
+        .Spline({{0, 0, 0}, {0, 0, 0}})
+        .Spline({{5, 0, 0}, {5, 0, 1}})
+        .Link({0, 0}, {1, 0})
+        .Link({0, 0}, {2, 0});
+    NavSplineStation* station = MakeStation(doc);
+    const NavSplinePathInfo old = station->FindPath({0, 0}, {1, 1});
+    ASSERT_EQ(old.Knots, (Knots{{0, 0}, {1, 0}, {1, 1}}));
+    const NavSplinePathInfo changed = station->ChangePath({2, 1}, old);
+    ASSERT_EQ(changed.Knots, (Knots{{1, 0}, {0, 0}, {0, 0}, {2, 0}, {2, 1}}));
+    std::vector<spline::SplineRange> ranges;
+    for (const auto& slice : changed.Path->Slices())
+        ranges.push_back(slice.Range());
+    EXPECT_EQ(ranges, (std::vector<spline::SplineRange>{{0, 1}, {0, 1}, {0, 1}, {0, 2}}));
+}
+
 TEST_F(RouteTest, ChangingTheGoalOfAWalkerPastItsKnotsIsRefused) {
     NavSplineStation* station = MakeStation(Road(3));
     NavSplinePathInfo placed;
@@ -182,6 +202,24 @@ TEST_F(RouteTest, ChangingTheGoalOfAWalkerPastItsKnotsIsRefused) {
     const NavSplinePathInfo onward = station->ChangePath({0, 2}, done);
     ASSERT_FALSE(onward.IsEmpty()) << "the end of the last curve still has a knot ahead";
     ExpectAt(PoseOf(onward), {1, 0, 0});
+}
+
+TEST_F(RouteTest, ARouteOfAnotherStationIsNotContinued) {
+    StationDoc twoRoads = Road(3);
+    twoRoads.Spline({{0, 0, 5}, {4, 0, 5}, {8, 0, 5}});
+    NavSplineStation* other = MakeStation(twoRoads, "Other");
+    NavSplineStation* station = MakeStation(Road(3));
+    NavSplinePathInfo foreign = other->FindPath({1, 0}, {1, 2});
+    foreign.t = 0.25f;
+    for (const SplineKnotIndex goal : {SplineKnotIndex{1, 0}, SplineKnotIndex{0, 2}}) {
+        log.Clear();
+        const NavSplinePathInfo changed = station->ChangePath(goal, foreign);
+        EXPECT_TRUE(changed.IsEmpty());
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot continue route"));
+        // Whatever came back can itself be handed on without harm.
+        EXPECT_TRUE(station->ChangePath({0, 0}, changed).IsEmpty());
+    }
+    EXPECT_TRUE(station->GetChangedPaths().empty());
 }
 
 TEST_F(RouteTest, RefreshingFollowsTheMovedStationAndKeepsWalkedRoutesWhole) {
