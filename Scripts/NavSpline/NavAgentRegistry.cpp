@@ -3,6 +3,8 @@
 #include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/Sim/SimDoorManager.h"
 
+#include <algorithm>
+
 NavAgentRegistry::~NavAgentRegistry() {
     Clear();
 }
@@ -18,11 +20,19 @@ NavSplineAgent* NavAgentRegistry::CreateAgent(const std::string& mapName, engine
                                               engine::Component* animator) {
     if (!trans || trans->IsDestroying())
         return nullptr;
+    const std::uint32_t figureId = trans->GetInstanceID();
+    // Asked for again after its destruction was queued in this tick: the old agent goes now, so
+    // the caller gets one that outlives the tick.
+    if (auto queued = std::find(pendingDestroy.begin(), pendingDestroy.end(), figureId);
+        queued != pendingDestroy.end()) {
+        pendingDestroy.erase(queued);
+        Remove(figureId);
+    }
     if (NavSplineAgent* existing = GetAgent(trans))
         return existing;
     auto agent = std::make_shared<NavSplineAgent>(mapName, trans, animator);
-    slots[trans->GetInstanceID()] = agents.size();
-    agents.push_back(Entry{trans, trans->GetInstanceID(), agent});
+    slots[figureId] = agents.size();
+    agents.push_back(Entry{trans, figureId, agent});
     SimDoorManager::Instance()->AddAgent(agent.get());
     return agent.get();
 }
@@ -50,6 +60,8 @@ void NavAgentRegistry::Remove(std::uint32_t figureId) {
     agent->Destroy();
     if (SimDoorManager::HasInstance())
         SimDoorManager::Instance()->RemoveAgent(agent.get());
+    // A tick's snapshot may still hold it: marked gone, it is skipped and its handles die now.
+    engine::Object::DestroyImmediate(agent.get());
 }
 
 void NavAgentRegistry::Tick(float dt) {

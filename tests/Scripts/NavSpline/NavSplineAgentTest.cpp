@@ -173,6 +173,44 @@ TEST_F(AgentTest, DestroyingAnAgentFromItsCallbackWaitsForTheEndOfTheTick) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(AgentTest, AnAgentMadeAgainFromACallbackAfterItsDestroyIsANewOneThatOutlivesTheTick) {
+    Line("road", 2);
+    engine::Transform* firstFigure = Figure("First");
+    engine::Transform* secondFigure = Figure("Second");
+    NavSplineAgent& first = Agent(firstFigure);
+    NavSplineAgent& second = Agent(secondFigure);
+    for (NavSplineAgent* agent : {&first, &second}) {
+        agent->SetLocation("road", std::string("P0"));
+        ASSERT_TRUE(agent->StartNavigate("road", std::string("P1")));
+        agent->SetSpeed(10.0f);
+    }
+    first.SetSpeed(100.0f);
+    engine::Ref<NavSplineAgent> oldSecond(&second);
+    NavSplineAgent* newFirst = nullptr;
+    NavSplineAgent* newSecond = nullptr;
+    first.OnComplete = [&] {
+        // The second, not yet advanced in this tick, and the first itself.
+        Manager().DestroyAgent(secondFigure);
+        newSecond = Manager().CreateAgent("harbour", secondFigure, nullptr);
+        newSecond->SetLocation("road", std::string("P1"));
+        Manager().DestroyAgent(firstFigure);
+        newFirst = Manager().CreateAgent("harbour", firstFigure, nullptr);
+    };
+    Frame(0.25f);
+    engine::Ref<NavSplineAgent> firstRef(newFirst), secondRef(newSecond);
+    ASSERT_TRUE(firstRef);
+    ASSERT_TRUE(secondRef);
+    EXPECT_FALSE(oldSecond) << "the old agent is gone";
+    EXPECT_EQ(newSecond->GetMapName(), "harbour");
+    EXPECT_EQ(Manager().GetAgents().GetAgent(firstFigure), newFirst);
+    EXPECT_EQ(Manager().GetAgents().GetAgent(secondFigure), newSecond);
+    EXPECT_NEAR(secondFigure->GetPosition().x, 10.0f, 1e-4f) << "the old agent no longer moves it";
+    const auto& entries = SimDoorManager::Instance()->GetAgents();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.front().Agent.Get(), newSecond);
+    EXPECT_EQ(entries.back().Agent.Get(), newFirst);
+}
+
 TEST_F(AgentTest, AFigureDestroyedWithoutDestroyAgentLosesItsAgent) {
     Line("road", 2);
     NavSplineAgent& agent = Agent();
