@@ -28,7 +28,7 @@ public:
     void Tick(float dt);
 
     NavSplineAgent* GetAgent(const engine::Transform* trans) const;
-    size_t Count() const { return agents.size(); }
+    size_t Count() const { return agents.size() - removedCount; }
     bool IsTicking() const { return isTicking; }
     // Every agent, without the door manager (the manager itself is going).
     void Clear();
@@ -41,8 +41,12 @@ private:
     };
 
     void Remove(std::uint32_t figureId);
+    // Drops the entries of removed agents, keeping the order of the rest.
+    void Compact();
 
+    // A removed agent's entry is empty until the next compaction.
     std::vector<Entry> agents;
+    size_t removedCount = 0;
     std::unordered_map<std::uint32_t, size_t> slots;
     bool isTicking = false;
     std::vector<std::uint32_t> pendingDestroy;

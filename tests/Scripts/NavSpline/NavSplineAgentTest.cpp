@@ -211,6 +211,47 @@ TEST_F(AgentTest, AnAgentMadeAgainFromACallbackAfterItsDestroyIsANewOneThatOutli
     EXPECT_EQ(entries.back().Agent.Get(), newFirst);
 }
 
+TEST_F(AgentTest, RemovalsInAnyOrderKeepTheOthersFoundAndWalkedInCreationOrder) {
+    Line("road", 2);
+    std::vector<engine::Transform*> figures;
+    for (int i = 0; i < 12; ++i)
+        figures.push_back(Figure("F" + std::to_string(i)));
+    std::vector<engine::Transform*> kept;
+    for (int i = 0; i < 12; ++i) {
+        Agent(figures[i]);
+        // Removed from the back, the front and the middle while others are still being added.
+        if (i == 3 || i == 4)
+            Manager().DestroyAgent(figures[0]);
+        if (i == 7)
+            Manager().DestroyAgent(figures[6]);
+    }
+    for (int i : {11, 10, 9, 5, 1, 0})
+        Manager().DestroyAgent(figures[i]);
+    for (int i : {2, 3, 4, 7, 8})
+        kept.push_back(figures[i]);
+    kept.push_back(Figure("Late"));
+    Agent(kept.back());
+    ASSERT_EQ(Manager().GetAgents().Count(), kept.size());
+    std::vector<std::string> walked;
+    const auto& entries = SimDoorManager::Instance()->GetAgents();
+    ASSERT_EQ(entries.size(), kept.size());
+    auto entry = entries.begin();
+    for (engine::Transform* figure : kept) {
+        NavSplineAgent* agent = Manager().GetAgents().GetAgent(figure);
+        ASSERT_NE(agent, nullptr) << figure->GetSceneObject().GetName();
+        EXPECT_EQ(agent->GetTransform(), figure);
+        EXPECT_EQ((entry++)->Agent.Get(), agent) << figure->GetSceneObject().GetName();
+        agent->SetLocation("road", std::string("P0"));
+        agent->StartNavigate("road", std::string("P1"));
+        agent->SetSpeed(100.0f);
+        agent->OnComplete = [&walked, figure] { walked.push_back(figure->GetSceneObject().GetName()); };
+    }
+    for (int i : {0, 1, 5, 6, 9, 10, 11})
+        EXPECT_EQ(Manager().GetAgents().GetAgent(figures[i]), nullptr) << i;
+    Frame(0.2f);
+    EXPECT_EQ(walked, (std::vector<std::string>{"F2", "F3", "F4", "F7", "F8", "Late"}));
+}
+
 TEST_F(AgentTest, AFigureDestroyedWithoutDestroyAgentLosesItsAgent) {
     Line("road", 2);
     NavSplineAgent& agent = Agent();
