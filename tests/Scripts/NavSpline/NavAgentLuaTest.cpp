@@ -83,6 +83,20 @@ TEST_F(NavAgentLuaTest, ScriptsWalkAFigureToAPointAndHearItArrive) {
     EXPECT_EQ(Manager().GetAgents().Count(), 0u);
     auto error = environment.DoString("return agent.IsMoving", "=test");
     ASSERT_TRUE(error) << "the destroyed agent's handle is dead";
+
+    // Stepped by the script itself, outside the tick, the agent ends at once from its callback.
+    Run(R"(
+        local manager = Native.NavSplineManager.Instance()
+        local again = manager:CreateAgent("town", figure, nil)
+        again:SetLocation("road", "P1")
+        again:StartNavigate("road", "P2")
+        again:SetSpeed(10)
+        again.OnComplete = function() manager:DestroyAgent(figure) end
+        again:Update(5)
+        gone = not pcall(function() return again.IsMoving end)
+    )");
+    EXPECT_TRUE(globals.Get("gone").AsBool());
+    EXPECT_EQ(Manager().GetAgents().Count(), 0u);
 }
 
 TEST_F(NavAgentLuaTest, ScriptsMoveAFigureAlongAFixedPath) {
