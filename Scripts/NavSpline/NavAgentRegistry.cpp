@@ -22,11 +22,12 @@ NavSplineAgent* NavAgentRegistry::CreateAgent(const std::string& mapName, engine
         return nullptr;
     const std::uint32_t figureId = trans->GetInstanceID();
     if (NavSplineAgent* existing = GetAgent(trans)) {
-        if (!isTicking ||
-            std::find(pendingDestroy.begin(), pendingDestroy.end(), figureId) == pendingDestroy.end())
+        const bool queued = isTicking && std::find(pendingDestroy.begin(), pendingDestroy.end(), figureId) !=
+                                             pendingDestroy.end();
+        if (!queued && !existing->IsDestroying())
             return existing;
-        // Asked for again after its destruction was queued in this tick: the old agent goes now,
-        // so the caller gets one that outlives the tick.
+        // Destroyed as an object, or asked for again after its destruction was queued in this
+        // tick: the old agent goes now, so the caller gets one that lives on.
         std::erase(pendingDestroy, figureId);
         Remove(figureId);
     }
@@ -78,7 +79,7 @@ void NavAgentRegistry::Tick(float dt) {
     for (const Entry& entry : agents) {
         if (!entry.agent)
             continue;
-        if (entry.figure)
+        if (entry.figure && !entry.agent->IsDestroyed())
             snapshot.push_back(entry.agent);
         else
             lost.push_back(entry.figureId);

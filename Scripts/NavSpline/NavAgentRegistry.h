@@ -24,7 +24,8 @@ public:
     NavSplineAgent* CreateAgent(const std::string& mapName, engine::Transform* trans,
                                 engine::Component* animator);
     void DestroyAgent(engine::Transform* trans);
-    // Advances every agent by dt; figures destroyed without DestroyAgent lose their agents.
+    // Advances every agent by dt; agents whose figure or whose own object was destroyed without
+    // DestroyAgent are removed.
     void Tick(float dt);
 
     NavSplineAgent* GetAgent(const engine::Transform* trans) const;

@@ -252,16 +252,32 @@ TEST_F(AgentTest, RemovalsInAnyOrderKeepTheOthersFoundAndWalkedInCreationOrder) 
     EXPECT_EQ(walked, (std::vector<std::string>{"F2", "F3", "F4", "F7", "F8", "Late"}));
 }
 
-TEST_F(AgentTest, AFigureDestroyedWithoutDestroyAgentLosesItsAgent) {
+TEST_F(AgentTest, AFigureOrAnAgentDestroyedWithoutDestroyAgentIsRemoved) {
     Line("road", 2);
     NavSplineAgent& agent = Agent();
     engine::Ref<NavSplineAgent> ref(&agent);
     engine::Object::Destroy(&agent.GetTransform()->GetSceneObject());
+    // The agent object itself: asked for again in the same frame, and left alone.
+    engine::Transform* asked = Figure("Asked");
+    engine::Transform* left = Figure("Left");
+    NavSplineAgent& dying = Agent(asked);
+    engine::Ref<NavSplineAgent> dyingRef(&dying), leftRef(&Agent(left));
+    engine::Object::Destroy(&dying);
+    engine::Object::Destroy(leftRef.Get());
+    NavSplineAgent& fresh = Agent(asked);
+    EXPECT_FALSE(dyingRef) << "the old one went at once";
+    engine::Ref<NavSplineAgent> freshRef(&fresh);
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(Manager().GetAgents().Count(), 0u);
-    EXPECT_TRUE(SimDoorManager::Instance()->GetAgents().empty());
+    EXPECT_TRUE(freshRef);
+    EXPECT_FALSE(leftRef);
+    ASSERT_EQ(Manager().GetAgents().Count(), 1u);
+    EXPECT_EQ(Manager().GetAgents().GetAgent(asked), &fresh);
+    EXPECT_EQ(Manager().GetAgents().GetAgent(left), nullptr);
+    const auto& entries = SimDoorManager::Instance()->GetAgents();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().Agent.Get(), &fresh);
 }
 
 TEST_F(AgentTest, CrossingStationsWalksOutThroughTheHubAndIn) {
