@@ -48,8 +48,8 @@ std::vector<std::string> Value<std::vector<std::string>>::Get(lua_State* L, int 
         detail::ThrowArgument(L, idx, names::kDocStrings);
     }
     std::vector<std::string> items;
+    // The length of a table with holes can be far beyond its entries: grow with what is read.
     lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, idx));
-    items.reserve(static_cast<size_t>(count));
     for (lua_Integer i = 1; i <= count; ++i) {
         bool text = lua_rawgeti(L, idx, i) == LUA_TSTRING;
         if (text) {

@@ -3,6 +3,8 @@
 #include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/Sim/SimDoorManager.h"
 
+#include <algorithm>
+
 NavAgentRegistry::~NavAgentRegistry() {
     Clear();
 }
@@ -18,11 +20,20 @@ NavSplineAgent* NavAgentRegistry::CreateAgent(const std::string& mapName, engine
                                               engine::Component* animator) {
     if (!trans || trans->IsDestroying())
         return nullptr;
-    if (NavSplineAgent* existing = GetAgent(trans))
-        return existing;
+    const std::uint32_t figureId = trans->GetInstanceID();
+    if (NavSplineAgent* existing = GetAgent(trans)) {
+        const bool queued = isTicking && std::find(pendingDestroy.begin(), pendingDestroy.end(), figureId) !=
+                                             pendingDestroy.end();
+        if (!queued && !existing->IsDestroying())
+            return existing;
+        // Destroyed as an object, or asked for again after its destruction was queued in this
+        // tick: the old agent goes now, so the caller gets one that lives on.
+        std::erase(pendingDestroy, figureId);
+        Remove(figureId);
+    }
     auto agent = std::make_shared<NavSplineAgent>(mapName, trans, animator);
-    slots[trans->GetInstanceID()] = agents.size();
-    agents.push_back(Entry{trans, trans->GetInstanceID(), agent});
+    slots[figureId] = agents.size();
+    agents.push_back(Entry{trans, figureId, agent});
     SimDoorManager::Instance()->AddAgent(agent.get());
     return agent.get();
 }
@@ -41,15 +52,23 @@ void NavAgentRegistry::Remove(std::uint32_t figureId) {
     auto found = slots.find(figureId);
     if (found == slots.end())
         return;
-    const size_t slot = found->second;
-    std::shared_ptr<NavSplineAgent> agent = std::move(agents[slot].agent);
-    agents.erase(agents.begin() + static_cast<std::ptrdiff_t>(slot));
+    // The entry stays behind empty until enough have gone, so removing many costs each one once.
+    std::shared_ptr<NavSplineAgent> agent = std::move(agents[found->second].agent);
     slots.erase(found);
-    for (size_t i = slot; i < agents.size(); ++i)
-        slots[agents[i].figureId] = i;
+    if (++removedCount * 2 > agents.size())
+        Compact();
     agent->Destroy();
     if (SimDoorManager::HasInstance())
         SimDoorManager::Instance()->RemoveAgent(agent.get());
+    // A tick's snapshot may still hold it: marked gone, it is skipped and its handles die now.
+    engine::Object::DestroyImmediate(agent.get());
+}
+
+void NavAgentRegistry::Compact() {
+    std::erase_if(agents, [](const Entry& entry) { return !entry.agent; });
+    for (size_t i = 0; i < agents.size(); ++i)
+        slots[agents[i].figureId] = i;
+    removedCount = 0;
 }
 
 void NavAgentRegistry::Tick(float dt) {
@@ -58,7 +77,9 @@ void NavAgentRegistry::Tick(float dt) {
     snapshot.clear();
     lost.clear();
     for (const Entry& entry : agents) {
-        if (entry.figure)
+        if (!entry.agent)
+            continue;
+        if (entry.figure && !entry.agent->IsDestroyed())
             snapshot.push_back(entry.agent);
         else
             lost.push_back(entry.figureId);
@@ -79,9 +100,12 @@ void NavAgentRegistry::Tick(float dt) {
 }
 
 void NavAgentRegistry::Clear() {
-    for (Entry& entry : agents)
-        entry.agent->Destroy();
+    for (Entry& entry : agents) {
+        if (entry.agent)
+            entry.agent->Destroy();
+    }
     agents.clear();
     slots.clear();
+    removedCount = 0;
     pendingDestroy.clear();
 }

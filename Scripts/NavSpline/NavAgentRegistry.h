@@ -24,11 +24,12 @@ public:
     NavSplineAgent* CreateAgent(const std::string& mapName, engine::Transform* trans,
                                 engine::Component* animator);
     void DestroyAgent(engine::Transform* trans);
-    // Advances every agent by dt; figures destroyed without DestroyAgent lose their agents.
+    // Advances every agent by dt; agents whose figure or whose own object was destroyed without
+    // DestroyAgent are removed.
     void Tick(float dt);
 
     NavSplineAgent* GetAgent(const engine::Transform* trans) const;
-    size_t Count() const { return agents.size(); }
+    size_t Count() const { return agents.size() - removedCount; }
     bool IsTicking() const { return isTicking; }
     // Every agent, without the door manager (the manager itself is going).
     void Clear();
@@ -41,8 +42,12 @@ private:
     };
 
     void Remove(std::uint32_t figureId);
+    // Drops the entries of removed agents, keeping the order of the rest.
+    void Compact();
 
+    // A removed agent's entry is empty until the next compaction.
     std::vector<Entry> agents;
+    size_t removedCount = 0;
     std::unordered_map<std::uint32_t, size_t> slots;
     bool isTicking = false;
     std::vector<std::uint32_t> pendingDestroy;

@@ -15,8 +15,8 @@ template <> struct lua::Value<std::vector<std::int32_t>> {
         if (!lua_istable(L, idx))
             detail::ThrowArgument(L, idx, "integer[]");
         std::vector<std::int32_t> numbers;
+        // The length of a table with holes can be far beyond its entries: grow with what is read.
         const auto count = static_cast<lua_Integer>(lua_rawlen(L, idx));
-        numbers.reserve(static_cast<size_t>(count));
         for (lua_Integer i = 1; i <= count; ++i) {
             lua_rawgeti(L, idx, i);
             numbers.push_back(Value<std::int32_t>::Get(L, lua_gettop(L)));

@@ -128,8 +128,11 @@ bool NavSplineQueue::StepPerson(QueuePersonnelInfo& person, int index, float dt)
     engine::Transform* figure = person.Trans.Get();
     switch (person.State) {
     case QueuePersonnelState::Enqueue: {
-        if (!figure)
+        // A figure destroyed on its way still takes its place, so the line behind it moves up.
+        if (!figure) {
+            person.State = QueuePersonnelState::Move;
             return true;
+        }
         const float step = MoveSpeed * dt;
         const glm::vec3 position = figure->GetPosition();
         const glm::vec3 toEntry = person.EnqueuePosition - position;

@@ -144,6 +144,13 @@ TEST_F(ValuesTest, Texts) {
         Eval("Native.Probe.Join({'a', 2})").rfind("error: test:1: bad argument #1 (string[] expected", 0),
         0u);
     EXPECT_EQ(Eval("table.concat(Native.Probe.Split(), ',')"), "string a,b");
+    // Keys at the powers of two, all in the hash part: the length operator reports 2^40 for 41
+    // entries, and nothing may be set aside for that many.
+    Run("local keys = {} for i = 0, 40 do keys[#keys + 1] = '[' .. (1 << i) .. '] = \"s\"' end "
+        "sparse = load('return {' .. table.concat(keys, ', ') .. '}')()");
+    EXPECT_EQ(Eval("#sparse"), "integer 1099511627776");
+    EXPECT_EQ(Eval("Native.Probe.Join(sparse)").rfind("error: test:1: bad argument #1 (string[] expected", 0),
+              0u);
 }
 
 TEST_F(ValuesTest, TablesAsPropertyMaps) {

@@ -83,6 +83,20 @@ TEST_F(NavAgentLuaTest, ScriptsWalkAFigureToAPointAndHearItArrive) {
     EXPECT_EQ(Manager().GetAgents().Count(), 0u);
     auto error = environment.DoString("return agent.IsMoving", "=test");
     ASSERT_TRUE(error) << "the destroyed agent's handle is dead";
+
+    // Stepped by the script itself, outside the tick, the agent ends at once from its callback.
+    Run(R"(
+        local manager = Native.NavSplineManager.Instance()
+        local again = manager:CreateAgent("town", figure, nil)
+        again:SetLocation("road", "P1")
+        again:StartNavigate("road", "P2")
+        again:SetSpeed(10)
+        again.OnComplete = function() manager:DestroyAgent(figure) end
+        again:Update(5)
+        gone = not pcall(function() return again.IsMoving end)
+    )");
+    EXPECT_TRUE(globals.Get("gone").AsBool());
+    EXPECT_EQ(Manager().GetAgents().Count(), 0u);
 }
 
 TEST_F(NavAgentLuaTest, ScriptsMoveAFigureAlongAFixedPath) {
@@ -98,6 +112,11 @@ TEST_F(NavAgentLuaTest, ScriptsMoveAFigureAlongAFixedPath) {
         mover:StartNavigate({0, 0, 2})
         moving = mover.IsMoving
         bad = not pcall(function() mover:StartNavigate({0, "x", 2}) end)
+        -- Keys at the powers of two, all in the hash part: the length operator reports 2^40.
+        local keys = {}
+        for i = 0, 40 do keys[#keys + 1] = "[" .. (1 << i) .. "] = 0" end
+        local sparse = load("return {" .. table.concat(keys, ", ") .. "}")()
+        sparseOk, sparseMessage = pcall(function() mover:StartNavigate(sparse) end)
     )");
     for (int i = 0; i < 12; ++i)
         Frame(0.1f);
@@ -105,7 +124,49 @@ TEST_F(NavAgentLuaTest, ScriptsMoveAFigureAlongAFixedPath) {
     EXPECT_TRUE(globals.Get("moving").AsBool());
     EXPECT_TRUE(globals.Get("done").AsBool());
     EXPECT_TRUE(globals.Get("bad").AsBool()) << "a path of other values is refused";
+    EXPECT_FALSE(globals.Get("sparseOk").AsBool());
+    EXPECT_NE(globals.Get("sparseMessage").AsString().find("integer expected"), std::string::npos)
+        << "read as far as it holds numbers, nothing reserved for the reported length: "
+        << globals.Get("sparseMessage").AsString();
     EXPECT_NEAR(figure->GetPosition().x, 10.0f, 1e-3f);
+}
+
+TEST_F(NavAgentLuaTest, CallbacksOfAClosedEnvironmentFailAsLoggedErrors) {
+    Line("road", 2);
+    engine::Transform* walker = Figure("Walker");
+    SetGlobal("walker", walker);
+    auto* object = engine::SceneObject::Create("Queue");
+    object->SetActive(false);
+    *object->AddComponent<spline::SplineContainer>()->AddSpline() =
+        spline::Spline({spline::BezierKnot{{0, 0, 0}}, spline::BezierKnot{{4, 0, 0}}}, false);
+    SetGlobal("queue", object->AddComponent<NavSplineQueue>());
+    object->SetActive(true);
+    SetGlobal("waiter", Figure("Waiter"));
+    engine::Transform* mover = Figure("Mover");
+    SetGlobal("container", object->GetComponent<spline::SplineContainer>());
+    SetGlobal("mover", mover->GetSceneObject().AddComponent<NavSplinePath>());
+    Run(R"(
+        local agent = Native.NavSplineManager.Instance():CreateAgent("town", walker, nil)
+        agent:SetLocation("road", "P0")
+        agent:SetSpeed(10)
+        agent:StartNavigate("road", "P1")
+        agent.OnComplete = function() end
+        queue.OnHeadReady = function() end
+        queue:Enqueue(waiter, nil, function() end, -1, 5)
+        mover:Init(container, nil, 4, 5)
+        mover.OnComplete = function() end
+        mover:StartNavigate({0, 0, 2})
+    )");
+    environment.Dispose();
+    for (int i = 0; i < 20; ++i)
+        Frame(0.1f);
+    NavSplineQueue* line = object->GetComponent<NavSplineQueue>();
+    EXPECT_TRUE(line->Dequeue());
+    EXPECT_NEAR(walker->GetPosition().x, 10.0f, 1e-4f);
+    EXPECT_NEAR(mover->GetPosition().x, 4.0f, 1e-3f);
+    for (const char* role :
+         {"agent OnComplete", "queue OnHeadReady", "queue person OnComplete", "path OnComplete"})
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, role)) << role;
 }
 
 TEST_F(NavAgentLuaTest, ScriptsQueueFiguresAndForceTheDoors) {

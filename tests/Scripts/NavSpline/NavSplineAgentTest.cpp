@@ -173,16 +173,111 @@ TEST_F(AgentTest, DestroyingAnAgentFromItsCallbackWaitsForTheEndOfTheTick) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AgentTest, AFigureDestroyedWithoutDestroyAgentLosesItsAgent) {
+TEST_F(AgentTest, AnAgentMadeAgainFromACallbackAfterItsDestroyIsANewOneThatOutlivesTheTick) {
+    Line("road", 2);
+    engine::Transform* firstFigure = Figure("First");
+    engine::Transform* secondFigure = Figure("Second");
+    NavSplineAgent& first = Agent(firstFigure);
+    NavSplineAgent& second = Agent(secondFigure);
+    for (NavSplineAgent* agent : {&first, &second}) {
+        agent->SetLocation("road", std::string("P0"));
+        ASSERT_TRUE(agent->StartNavigate("road", std::string("P1")));
+        agent->SetSpeed(10.0f);
+    }
+    first.SetSpeed(100.0f);
+    engine::Ref<NavSplineAgent> oldSecond(&second);
+    NavSplineAgent* newFirst = nullptr;
+    NavSplineAgent* newSecond = nullptr;
+    first.OnComplete = [&] {
+        // The second, not yet advanced in this tick, and the first itself.
+        Manager().DestroyAgent(secondFigure);
+        newSecond = Manager().CreateAgent("harbour", secondFigure, nullptr);
+        newSecond->SetLocation("road", std::string("P1"));
+        Manager().DestroyAgent(firstFigure);
+        newFirst = Manager().CreateAgent("harbour", firstFigure, nullptr);
+    };
+    Frame(0.25f);
+    engine::Ref<NavSplineAgent> firstRef(newFirst), secondRef(newSecond);
+    ASSERT_TRUE(firstRef);
+    ASSERT_TRUE(secondRef);
+    EXPECT_FALSE(oldSecond) << "the old agent is gone";
+    EXPECT_EQ(newSecond->GetMapName(), "harbour");
+    EXPECT_EQ(Manager().GetAgents().GetAgent(firstFigure), newFirst);
+    EXPECT_EQ(Manager().GetAgents().GetAgent(secondFigure), newSecond);
+    EXPECT_NEAR(secondFigure->GetPosition().x, 10.0f, 1e-4f) << "the old agent no longer moves it";
+    const auto& entries = SimDoorManager::Instance()->GetAgents();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.front().Agent.Get(), newSecond);
+    EXPECT_EQ(entries.back().Agent.Get(), newFirst);
+}
+
+TEST_F(AgentTest, RemovalsInAnyOrderKeepTheOthersFoundAndWalkedInCreationOrder) {
+    Line("road", 2);
+    std::vector<engine::Transform*> figures;
+    for (int i = 0; i < 12; ++i)
+        figures.push_back(Figure("F" + std::to_string(i)));
+    std::vector<engine::Transform*> kept;
+    for (int i = 0; i < 12; ++i) {
+        Agent(figures[i]);
+        // Removed from the back, the front and the middle while others are still being added.
+        if (i == 3 || i == 4)
+            Manager().DestroyAgent(figures[0]);
+        if (i == 7)
+            Manager().DestroyAgent(figures[6]);
+    }
+    for (int i : {11, 10, 9, 5, 1, 0})
+        Manager().DestroyAgent(figures[i]);
+    for (int i : {2, 3, 4, 7, 8})
+        kept.push_back(figures[i]);
+    kept.push_back(Figure("Late"));
+    Agent(kept.back());
+    ASSERT_EQ(Manager().GetAgents().Count(), kept.size());
+    std::vector<std::string> walked;
+    const auto& entries = SimDoorManager::Instance()->GetAgents();
+    ASSERT_EQ(entries.size(), kept.size());
+    auto entry = entries.begin();
+    for (engine::Transform* figure : kept) {
+        NavSplineAgent* agent = Manager().GetAgents().GetAgent(figure);
+        ASSERT_NE(agent, nullptr) << figure->GetSceneObject().GetName();
+        EXPECT_EQ(agent->GetTransform(), figure);
+        EXPECT_EQ((entry++)->Agent.Get(), agent) << figure->GetSceneObject().GetName();
+        agent->SetLocation("road", std::string("P0"));
+        agent->StartNavigate("road", std::string("P1"));
+        agent->SetSpeed(100.0f);
+        agent->OnComplete = [&walked, figure] { walked.push_back(figure->GetSceneObject().GetName()); };
+    }
+    for (int i : {0, 1, 5, 6, 9, 10, 11})
+        EXPECT_EQ(Manager().GetAgents().GetAgent(figures[i]), nullptr) << i;
+    Frame(0.2f);
+    EXPECT_EQ(walked, (std::vector<std::string>{"F2", "F3", "F4", "F7", "F8", "Late"}));
+}
+
+TEST_F(AgentTest, AFigureOrAnAgentDestroyedWithoutDestroyAgentIsRemoved) {
     Line("road", 2);
     NavSplineAgent& agent = Agent();
     engine::Ref<NavSplineAgent> ref(&agent);
     engine::Object::Destroy(&agent.GetTransform()->GetSceneObject());
+    // The agent object itself: asked for again in the same frame, and left alone.
+    engine::Transform* asked = Figure("Asked");
+    engine::Transform* left = Figure("Left");
+    NavSplineAgent& dying = Agent(asked);
+    engine::Ref<NavSplineAgent> dyingRef(&dying), leftRef(&Agent(left));
+    engine::Object::Destroy(&dying);
+    engine::Object::Destroy(leftRef.Get());
+    NavSplineAgent& fresh = Agent(asked);
+    EXPECT_FALSE(dyingRef) << "the old one went at once";
+    engine::Ref<NavSplineAgent> freshRef(&fresh);
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(Manager().GetAgents().Count(), 0u);
-    EXPECT_TRUE(SimDoorManager::Instance()->GetAgents().empty());
+    EXPECT_TRUE(freshRef);
+    EXPECT_FALSE(leftRef);
+    ASSERT_EQ(Manager().GetAgents().Count(), 1u);
+    EXPECT_EQ(Manager().GetAgents().GetAgent(asked), &fresh);
+    EXPECT_EQ(Manager().GetAgents().GetAgent(left), nullptr);
+    const auto& entries = SimDoorManager::Instance()->GetAgents();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().Agent.Get(), &fresh);
 }
 
 TEST_F(AgentTest, CrossingStationsWalksOutThroughTheHubAndIn) {

@@ -109,6 +109,24 @@ TEST_F(QueueTest, AnEntryPointBeyondItsPlaceIsPutBackOntoThePlace) {
     EXPECT_TRUE(queue->IsAllReady());
 }
 
+TEST_F(QueueTest, AFigureDestroyedOnItsWayToTheLineStillTakesItsPlace) {
+    NavSplineQueue* queue = Queue();
+    int heads = 0;
+    queue->OnHeadReady = [&] { ++heads; };
+    int done = 0;
+    engine::Transform* lost = Join(*queue, {0, 0, 30}, &done);
+    engine::Transform* second = Join(*queue, {0, 0, 1});
+    Run(1);
+    engine::Object::Destroy(&lost->GetSceneObject());
+    Run(60);
+    EXPECT_EQ(heads, 1);
+    ASSERT_TRUE(queue->IsAllReady()) << "the line is not held up by the figure that is gone";
+    ASSERT_TRUE(queue->Dequeue());
+    EXPECT_EQ(done, 1);
+    Run(20);
+    EXPECT_NEAR(second->GetPosition().x, 10.0f, 1e-4f) << "the one behind moved up to the head";
+}
+
 TEST_F(QueueTest, TheHeadReadyCallbackMayChangeTheLineUpDuringTheStep) {
     struct Case {
         const char* name;
