@@ -52,10 +52,12 @@ void PlayableDirector::Play() {
         Resume();
         return;
     }
+    // A pause asked for earlier in this pass is overruled, as a later play would overrule it outside one.
+    pauseRequested = false;
     if (state == PlayState::Playing || stopping)
         return;
-    if (!graph)
-        BuildGraph();
+    if (!graph && !BuildGraph())
+        return;
     state = PlayState::Playing;
     pauseRequested = false;
     // The first pass evaluates the current time itself.
@@ -67,8 +69,8 @@ void PlayableDirector::Pause() {
     if (stopping)
         return;
     if (state == PlayState::Idle) {
-        if (!graph)
-            BuildGraph();
+        if (!graph && !BuildGraph())
+            return;
         state = PlayState::Paused;
         return;
     }
@@ -102,8 +104,8 @@ void PlayableDirector::Stop() {
 void PlayableDirector::Evaluate() {
     if (inPass || stopping)
         return;
-    if (!graph)
-        BuildGraph();
+    if (!graph && !BuildGraph())
+        return;
     const double t = GetTime();
     seek.reset();
     time = t;
@@ -190,12 +192,15 @@ void PlayableDirector::OnDestroy() {
     Stop();
 }
 
-void PlayableDirector::BuildGraph() {
+bool PlayableDirector::BuildGraph() {
+    // A graph built while the object is torn down would never get its destroy notices.
+    if (IsDestroying())
+        return false;
     graph = std::make_unique<Graph>();
     graph->asset = asset;
     Enlist();
     if (!asset)
-        return;
+        return true;
     graph->tracks.reserve(asset->GetTracks().size());
     for (const std::unique_ptr<TrackAsset>& track : asset->GetTracks()) {
         TrackPlayable playable;
@@ -206,6 +211,7 @@ void PlayableDirector::BuildGraph() {
         playable.inputs.resize(playable.clips.size());
         graph->tracks.push_back(std::move(playable));
     }
+    return true;
 }
 
 void PlayableDirector::Enlist() {
@@ -224,7 +230,8 @@ void PlayableDirector::RunPass(float dt) {
     const double duration = GetDuration();
     bool reachedEnd = false;
     if (t >= duration) {
-        if (wrapMode == WrapMode::Loop && duration > 0.0)
+        // An endless time has no place in a loop: it counts as the end.
+        if (wrapMode == WrapMode::Loop && duration > 0.0 && std::isfinite(t))
             t = std::fmod(t, duration);
         else {
             t = duration;

@@ -44,7 +44,8 @@ public:
     // A seek done at the next pass; a negative or NaN time counts as 0.
     void SetTime(double value);
 
-    // Idle: builds the graph and plays from the current time. Paused: resumes.
+    // Idle: builds the graph and plays from the current time. Paused: resumes. Play, Pause and
+    // Evaluate build no graph while the director's object is being destroyed.
     void Play();
     // Idle: builds the graph and pauses. Playing: pauses; active clips get their clip-end notice.
     void Pause();
@@ -102,7 +103,8 @@ private:
         StoppedHandler handler;
     };
 
-    void BuildGraph();
+    // False, with no graph, while the object is being destroyed.
+    bool BuildGraph();
     void RunPass(float dt);
     void EvaluateGraph(double t, float dt, bool replay);
     void EndActiveClips();

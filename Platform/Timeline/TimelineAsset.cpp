@@ -72,8 +72,12 @@ std::vector<TimelineClip> ReadClips(const TimelineTypes::Entry& entry, const nlo
         try {
             if (!clip.is_object())
                 throw Refused("a clip is an object");
-            clips.emplace_back(ReadTime(clip, texts::kStart), ReadTime(clip, texts::kDuration),
-                               ReadText(clip, texts::kName), ReadClipAsset(entry, clip));
+            const double start = ReadTime(clip, texts::kStart);
+            const double duration = ReadTime(clip, texts::kDuration);
+            // Two finite times can still end past the largest double, which would never be reached.
+            if (!std::isfinite(start + duration))
+                throw Refused(texts::kBadTime);
+            clips.emplace_back(start, duration, ReadText(clip, texts::kName), ReadClipAsset(entry, clip));
         } catch (const Refused& error) {
             throw Refused(fmt::format(fmt::runtime(texts::kBadClip), trackIndex, i, error.what()));
         }
@@ -96,6 +100,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const nlohmann::json& doc
             throw Refused(fmt::format(fmt::runtime(texts::kBadField), texts::kTracks, "a list"));
         if (tracks->size() > kMaxTracks)
             throw Refused(fmt::format(fmt::runtime(texts::kTooManyTracks), kMaxTracks));
+        size_t clipCount = 0;
         for (size_t i = 0; i < tracks->size(); ++i) {
             const nlohmann::json& track = (*tracks)[i];
             if (!track.is_object())
@@ -112,8 +117,11 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const nlohmann::json& doc
             if (!entry)
                 throw Refused(fmt::format(fmt::runtime(texts::kBadTrack), i,
                                           fmt::format(fmt::runtime(texts::kUnknownTrack), type)));
-            asset->AddTrack(entry->makeTrack(), std::move(type), std::move(trackName),
-                            ReadClips(*entry, track, i));
+            std::vector<TimelineClip> clips = ReadClips(*entry, track, i);
+            clipCount += clips.size();
+            if (clipCount > kMaxClips)
+                throw Refused(fmt::format(fmt::runtime(texts::kTooManyClipsInAll), kMaxClips));
+            asset->AddTrack(entry->makeTrack(), std::move(type), std::move(trackName), std::move(clips));
         }
         return asset;
     } catch (const Refused& error) {

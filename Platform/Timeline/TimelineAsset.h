@@ -16,6 +16,7 @@ class TimelineAsset : public engine::Object {
 public:
     static constexpr size_t kMaxTracks = 256;
     static constexpr size_t kMaxClipsPerTrack = 4096;
+    static constexpr size_t kMaxClips = 16384;
 
     explicit TimelineAsset(std::string name) : engine::Object(std::move(name)) {}
 

@@ -11,6 +11,7 @@
 #include "Scripts/Plot/UIPlot.h"
 
 #include <memory>
+#include <utility>
 
 namespace texts = plot_texts;
 
@@ -46,7 +47,7 @@ void Plot::OnEnable() {
 }
 
 void Plot::BeginPlot() {
-    ended = false;
+    waitingToPlay = true;
     render::Camera* main = render::Camera::GetMain();
     if (main && main != plotCamera.Get()) {
         hiddenMainCameraObject = &main->GetSceneObject();
@@ -72,6 +73,7 @@ void Plot::ApplySoundSettings() {
 }
 
 void Plot::PlayTimeline() {
+    waitingToPlay = false;
     if (director)
         director->Play();
     if (WhetherShowBlackScreen && uiPlot)
@@ -98,7 +100,6 @@ void Plot::OnAnimEvent(const std::string& name) {
 }
 
 void Plot::OnDirectorStopped() {
-    ended = true;
     if (render::Camera* camera = plotCamera.Get())
         camera->SetEnabled(false);
     // The camera comes back even when a script's end handler fails.
@@ -119,8 +120,11 @@ void Plot::OnDirectorStopped() {
 void Plot::SkipPlot() {
     hasSkipped = true;
     StopAllRoutines();
+    // An end of an earlier run may have arrived after a restart: what counts is whether this run
+    // is still to play or playing.
+    const bool pending = std::exchange(waitingToPlay, false);
     timeline::PlayableDirector* target = director.Get();
-    if (!target || ended)
+    if (!target || (!pending && !target->HasGraph()))
         return;
     target->Pause();
     target->SetTime(target->GetDuration());

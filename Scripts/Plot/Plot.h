@@ -57,6 +57,7 @@ private:
     engine::Ref<UIPlot> uiPlot;
     engine::Ref<engine::SceneObject> hiddenMainCameraObject;
     bool hasSkipped = false;
-    // The timeline reached its end since the cut-scene was enabled: a skip sends no second end.
-    bool ended = false;
+    // The start routine has yet to play the timeline. With neither this nor a graph the timeline
+    // has ended (or never starts), and a skip sends no second end.
+    bool waitingToPlay = false;
 };

@@ -65,5 +65,6 @@ inline constexpr const char* kNoScriptFunction = "no such script function";
 inline constexpr const char* kNoPackage = "no default asset package";
 inline constexpr const char* kDialogBubbleCaller = "DialogBubble";
 inline constexpr const char* kLoadModelCaller = "LoadModel";
+inline constexpr const char* kLuaEventCaller = "LuaEvent";
 
 } // namespace custom_track_texts

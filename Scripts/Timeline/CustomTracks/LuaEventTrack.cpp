@@ -2,8 +2,11 @@
 
 #include "Platform/Timeline/PlayableDirector.h"
 #include "Scripts/Common/Components/Animation/AnimEventListener.h"
+#include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/Plot/PlotTexts.h"
 #include "Scripts/Timeline/CustomTracks/CustomTrackTexts.h"
+
+#include <exception>
 
 std::string_view LuaEventBehaviour::EventTypeName(EventType type) {
     switch (type) {
@@ -47,10 +50,16 @@ void LuaEventMixerBehaviour::ProcessFrame(const timeline::FrameInfo&,
         if (!listener)
             continue;
         const std::string name = LuaEventBehaviour::EventName(behaviour->eventType, behaviour->FuncName);
-        if (behaviour->Param.empty())
-            listener->OnEvent(name);
-        else
-            listener->OnEventP2(name, behaviour->Param);
+        // A failing handler must not keep the events after it in this frame from being sent.
+        try {
+            if (behaviour->Param.empty())
+                listener->OnEvent(name);
+            else
+                listener->OnEventP2(name, behaviour->Param);
+        } catch (const std::exception& error) {
+            Logger::LogError(custom_track_texts::kScriptFailed, custom_track_texts::kLuaEventCaller, name,
+                             error.what());
+        }
     }
 }
 

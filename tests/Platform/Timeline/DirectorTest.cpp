@@ -1,5 +1,7 @@
 #include "tests/Platform/Timeline/TimelineFixture.h"
 
+#include <limits>
+
 namespace {
 
 using namespace timeline_test;
@@ -67,6 +69,40 @@ TEST_F(TimelineTest, SeeksPausesAndStopsAskedForDuringAPassWaitForItsEnd) {
     engine::World::RunFrame(0.1f);
     EXPECT_EQ(Take(), "p:Play@0.00 p:Frame@0.00 mix:1 p:End@0.00");
     EXPECT_EQ(pausing->GetState(), PlayState::Paused);
+
+    // A play after the pause in the same pass overrules it, as it would outside a pass.
+    PlayableDirector* replaying = MakeDirector({{0.0, 1.0, "r", [](PlayableDirector& d) {
+                                                     d.Pause();
+                                                     d.Play();
+                                                 }}});
+    pausing->Stop();
+    Take();
+    replaying->Play();
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Take(), "r:Play@0.00 r:Frame@0.00 mix:1");
+    EXPECT_EQ(replaying->GetState(), PlayState::Playing);
+}
+
+TEST_F(TimelineTest, AStoppedSubscriberThatReplaysBuildsNoGraphOnADestroyedDirector) {
+    PlayableDirector* director = MakeDirector({{0.0, 0.2, "a"}});
+    int stops = 0;
+    director->AddStopped(*director, [&](PlayableDirector& d) {
+        ++stops;
+        d.Play();
+    });
+    director->Play();
+    engine::World::RunFrame(0.1f);
+    engine::World::RunFrame(0.1f);
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(director->HasGraph());
+    Take();
+    // Every graph built gets its destroy notices, the replayed one included, and no further one is
+    // built while the object is torn down.
+    engine::Object::Destroy(&director->GetSceneObject());
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(Take(), "a:Destroy mix:Destroy");
 }
 
 TEST_F(TimelineTest, PausingEndsActiveClipsAndResumingStartsThemAgain) {
@@ -122,6 +158,12 @@ TEST_F(TimelineTest, LoopAndHoldWrapModesKeepPlayingPastTheEnd) {
         engine::World::RunFrame(0.25f);
     EXPECT_EQ(looping->GetState(), PlayState::Playing);
     EXPECT_NEAR(looping->GetTime(), 0.0, 1e-6);
+    engine::World::RunFrame(0.25f);
+    EXPECT_NEAR(looping->GetTime(), 0.25, 1e-6);
+    // A seek to an endless time holds the end for a pass and then loops on.
+    looping->SetTime(std::numeric_limits<double>::infinity());
+    engine::World::RunFrame(0.25f);
+    EXPECT_DOUBLE_EQ(looping->GetTime(), 1.0);
     engine::World::RunFrame(0.25f);
     EXPECT_NEAR(looping->GetTime(), 0.25, 1e-6);
     looping->Stop();

@@ -41,6 +41,8 @@ TEST_F(TimelineTest, ADocumentWithAFaultIsRefusedAsAWholeWithTheReason) {
         {R"({"tracks": [{"type": "NoSuchTrack"}]})", "NoSuchTrack is not registered"},
         {R"({"tracks": [{"type": "JournalTrack", "clips": [{"start": -1}]}]})", "finite numbers"},
         {R"({"tracks": [{"type": "JournalTrack", "clips": [{"duration": "1"}]}]})", "finite numbers"},
+        {R"({"tracks": [{"type": "JournalTrack", "clips": [{"start": 1e308, "duration": 1e308}]}]})",
+         "finite sum"},
         {R"({"tracks": [{"type": "JournalTrack", "clips": [{"fields": {"speed": "fast"}}]}]})",
          "field speed"},
         {R"({"tracks": [{"type": "JournalTrack", "clips": [{"fields": {"target": 3}}]}]})", "field target"},
@@ -66,6 +68,16 @@ TEST_F(TimelineTest, ClipAndTrackCountsAreBounded) {
     for (size_t i = 0; i <= TimelineAsset::kMaxTracks; ++i)
         tracks.push_back({{"type", "JournalTrack"}});
     EXPECT_FALSE(TimelineAsset::FromJson({{"tracks", tracks}}, "wide", why));
+
+    // Full tracks, each within its own bound, past the bound over all tracks.
+    clips.erase(clips.begin());
+    tracks = nlohmann::json::array();
+    for (size_t i = 0; i <= TimelineAsset::kMaxClips / TimelineAsset::kMaxClipsPerTrack; ++i)
+        tracks.push_back({{"type", "JournalTrack"}, {"clips", clips}});
+    EXPECT_FALSE(TimelineAsset::FromJson({{"tracks", tracks}}, "many", why));
+    EXPECT_NE(why.find("in all"), std::string::npos) << why;
+    tracks.erase(tracks.begin());
+    EXPECT_TRUE(TimelineAsset::FromJson({{"tracks", tracks}}, "full", why)) << why;
 }
 
 TEST_F(TimelineTest, ATemplateDirectorResolvesItsReferencesByPathBelowItsObject) {

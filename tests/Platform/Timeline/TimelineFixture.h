@@ -82,21 +82,21 @@ inline void RegisterJournalTrack() {
         .Reference("target", &JournalClip::target);
 }
 
-struct ClipSpec {
+struct ClipPlan {
     double start;
     double duration;
     std::string tag;
     std::function<void(timeline::PlayableDirector&)> onPlay = nullptr;
 };
 
-inline std::shared_ptr<timeline::TimelineAsset> MakeTimeline(const std::vector<ClipSpec>& specs) {
+inline std::shared_ptr<timeline::TimelineAsset> MakeTimeline(const std::vector<ClipPlan>& plans) {
     auto asset = std::make_shared<timeline::TimelineAsset>("test");
     std::vector<timeline::TimelineClip> clips;
-    for (const ClipSpec& spec : specs) {
+    for (const ClipPlan& plan : plans) {
         auto clip = std::make_shared<JournalClip>();
-        clip->tag = spec.tag;
-        clip->onPlay = spec.onPlay;
-        clips.emplace_back(spec.start, spec.duration, spec.tag, clip);
+        clip->tag = plan.tag;
+        clip->onPlay = plan.onPlay;
+        clips.emplace_back(plan.start, plan.duration, plan.tag, clip);
     }
     asset->AddTrack(std::make_unique<JournalTrack>(), "JournalTrack", "", std::move(clips));
     return asset;
@@ -115,10 +115,10 @@ protected:
         engine::LogSink::SetEcho(true);
     }
 
-    timeline::PlayableDirector* MakeDirector(const std::vector<ClipSpec>& specs) {
+    timeline::PlayableDirector* MakeDirector(const std::vector<ClipPlan>& plans) {
         auto* object = engine::SceneObject::Create("Director");
         auto* director = object->AddComponent<timeline::PlayableDirector>();
-        director->SetPlayableAsset(MakeTimeline(specs));
+        director->SetPlayableAsset(MakeTimeline(plans));
         return director;
     }
 

@@ -146,4 +146,29 @@ TEST_F(PlotTest, ACutsceneWithoutOverlayOrDirectorLogsAndSkipsSafely) {
         engine::World::RunFrame(0.1f);
 }
 
+TEST_F(PlotTest, ACutsceneRestartedByItsOwnEventCanStillBeSkipped) {
+    Plot* plot = MakeCutscene(R"({"tracks": [{"type": "LuaEventTrack", "clips": [
+        {"start": 0, "duration": 5, "fields": {"FuncName": "Restart"}}]}]})");
+    bool restarted = false;
+    listener->AnimEvent.Add([&](const std::string& name) {
+        if (name == "Restart" && !restarted) {
+            restarted = true;
+            cut->SetActive(false);
+            cut->SetActive(true);
+        }
+    });
+    EnableInNextFrame();
+    for (int i = 0; i < 3; ++i)
+        engine::World::RunFrame(0.1f);
+    // The old run's end arrives after the restart; the new run waits for its frames.
+    EXPECT_EQ(Heard(), "Restart PlotEnd");
+    plot->SkipPlot();
+    for (int i = 0; i < 5; ++i)
+        engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Heard(), "PlotEnd");
+    plot->SkipPlot();
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Heard(), "");
+}
+
 } // namespace

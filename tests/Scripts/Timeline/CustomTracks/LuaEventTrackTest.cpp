@@ -1,6 +1,8 @@
 #include "Platform/Engine/World.h"
 #include "tests/Scripts/Timeline/CustomTracks/CustomTrackFixture.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr const char* kEvents = R"({"tracks": [{"type": "LuaEventTrack", "clips": [
@@ -34,6 +36,21 @@ TEST_F(CustomTrackTest, LuaEventsFireOnceInInputOrderAndAgainOnlyInANewGraph) {
     EXPECT_EQ(clips[0].GetDisplayName(), "Event: BlackIn");
     EXPECT_EQ(clips[1].GetDisplayName(), "Event: Wave | hero");
     EXPECT_EQ(clips[3].GetDisplayName(), "Event: Talk");
+}
+
+TEST_F(CustomTrackTest, AFailingHandlerIsLoggedAndTheEventsAfterItInTheFrameAreStillSent) {
+    Load(kEvents);
+    listener->AnimEvent.Add([](const std::string& name) {
+        if (name == "BlackIn")
+            throw std::runtime_error("broken handler");
+    });
+    director->SetTime(0.25);
+    director->Play();
+    engine::World::RunFrame(0.25f);
+    EXPECT_EQ(Heard(), "BlackIn Wave+hero");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken handler"));
+    engine::World::RunFrame(0.25f);
+    EXPECT_EQ(Heard(), "BlackOut");
 }
 
 TEST_F(CustomTrackTest, WithoutAListenerAnEventIsMarkedSentAndNothingHappens) {
