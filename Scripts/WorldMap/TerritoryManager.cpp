@@ -149,6 +149,10 @@ void TerritoryManager::OnDestroy() {
 
 void TerritoryManager::AddTerritory(std::int64_t ownerId, std::int32_t x, std::int32_t z, std::int32_t size,
                                     std::int32_t buildTime, std::int32_t colorIndex) {
+    // A replaced territory's cells are only claimed over, never given back: they are redrawn with
+    // the removals.
+    if (cells.Find(TerritoryCells::KeyOf(x, z)))
+        rebuildPending = true;
     cells.Add(ownerId, x, z, size, buildTime, colorIndex);
     if (canPlaceShown)
         cells.RebuildCanPlaceCells();

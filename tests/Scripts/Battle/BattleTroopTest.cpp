@@ -118,6 +118,24 @@ TEST_F(BattleTroopTest, DropsWithoutASingleFreeTargetSendTheHintHome) {
     }
 }
 
+TEST_F(BattleTroopTest, ASecondTouchNeitherMovesNorDropsTheHeldSlot) {
+    using engine::TouchPhase;
+    BattleTroop* a = Slot(-4);
+    BattleTroop* b = Slot(4);
+    Frame({});
+    Press(Over(-4));
+    Drag(Over(4.3f));
+    Frame({At(0, Over(4.3f), TouchPhase::Stationary), At(1, Over(-8), TouchPhase::Began)});
+    Frame({At(0, Over(4.3f), TouchPhase::Stationary), At(1, Over(0), TouchPhase::Moved)});
+    Frame({At(0, Over(4.3f), TouchPhase::Stationary), At(1, Over(0), TouchPhase::Ended)});
+    EXPECT_TRUE(drops.empty());
+    EXPECT_EQ(selector->GetHeldTroop(), a);
+    EXPECT_NEAR(a->GetHint()->GetPosition().x, 4.3f, 1e-4f);
+    Release(Over(4.3f));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0], std::make_tuple(Id(a), Id(b), kSlotLayer));
+}
+
 TEST_F(BattleTroopTest, TapsReportTargetZeroAndLockedSlotsDoNotMove) {
     BattleTroop* free = Slot(-4);
     BattleTroop* locked = Slot(4, BattleTroop::kLockableLayer, false);

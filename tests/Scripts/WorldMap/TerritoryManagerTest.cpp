@@ -151,6 +151,22 @@ TEST_F(TerritoryManagerTest, RemovalWhileHiddenWaitsForTheOverlay) {
     EXPECT_EQ(Territories().GetCells().GetCellOwner(100, 100), 0);
 }
 
+TEST_F(TerritoryManagerTest, ReplacingATerritoryRedrawsItsCells) {
+    Start();
+    Territories().AddTerritory(kSelf + 1, 104, 100, 3, 50, 1);
+    Territories().AddTerritory(kSelf, 100, 100, 9, 10, 1);
+    ASSERT_EQ(Territories().GetCells().GetCellOwner(103, 100), TerritoryCells::KeyOf(100, 100));
+    // The same centre again, smaller and built later: its old square and the contested cells go.
+    Territories().AddTerritory(kSelf, 100, 100, 3, 90, 1);
+    Territories().ShowTerritory(true);
+    Frame();
+    const TerritoryCells& cells = Territories().GetCells();
+    EXPECT_EQ(cells.GetCellOwner(96, 100), 0);
+    EXPECT_FALSE(cells.CheckCanPlacedCell(96, 96)) << "no longer an own cell";
+    EXPECT_EQ(cells.GetCellOwner(103, 100), TerritoryCells::KeyOf(104, 100));
+    EXPECT_EQ(cells.GetCellOwner(101, 100), TerritoryCells::KeyOf(100, 100));
+}
+
 TEST_F(TerritoryManagerTest, AlphaFollowsTheZoomEveryFrame) {
     Start();
     Territories().ShowTerritory(true);
