@@ -247,8 +247,11 @@ void TerritoryManager::UpdatePreviewTerritory(float xPos, float zPos, std::int32
     cells.SetExtensionSize(extensionSize);
     ShowPreviewTerritory(true, size);
     ShowCanPlacedArea(showCanPlacedArea);
+    // A position that is no cell would poison the object's transform.
+    if (!IsCellCoordinate(xPos) || !IsCellCoordinate(zPos))
+        return;
     PlacePreview(xPos, zPos);
-    if (previewPixels.empty() || !IsCellCoordinate(xPos) || !IsCellCoordinate(zPos))
+    if (previewPixels.empty())
         return;
     const auto slot = static_cast<std::uint8_t>(colorIndex);
     WritePreview(static_cast<std::int64_t>(std::trunc(xPos + 0.5f)) - size / 2,

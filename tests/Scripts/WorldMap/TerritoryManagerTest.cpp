@@ -278,6 +278,16 @@ TEST_F(TerritoryManagerTest, PreviewSizesWithoutPixelsAllocateNothing) {
     EXPECT_NE(Territories().GetPreviewTexture(), nullptr);
 }
 
+TEST_F(TerritoryManagerTest, PreviewAtANonCellPositionStaysWhereItWas) {
+    Start();
+    Territories().UpdatePreviewTerritory(10.0f, 20.0f, 3, 1, false, 4, true, true);
+    for (const float bad : {std::nanf(""), INFINITY, -2e9f}) {
+        Territories().UpdatePreviewTerritory(bad, 20.0f, 3, 1, false, 4, true, true);
+        Territories().UpdatePreviewTerritory(10.0f, bad, 3, 1, false, 4, true, true);
+        EXPECT_EQ(Territories().GetPreviewTransform()->GetPosition(), glm::vec3(10.5f, 0.02f, 20.5f)) << bad;
+    }
+}
+
 TEST_F(TerritoryManagerTest, HidingThePreviewHidesTheMask) {
     Start();
     Territories().UpdatePreviewTerritory(10.0f, 10.0f, 3, 1, true, 4, true, true);
