@@ -1,5 +1,6 @@
 #include "Platform/Lua/Stack.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -49,7 +50,8 @@ std::vector<std::string> Value<std::vector<std::string>>::Get(lua_State* L, int 
     }
     std::vector<std::string> items;
     lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, idx));
-    items.reserve(static_cast<size_t>(count));
+    // A sparse table's length can be far beyond what it holds; a hole fails below.
+    items.reserve(static_cast<size_t>(std::min(count, kListReserveLimit)));
     for (lua_Integer i = 1; i <= count; ++i) {
         bool text = lua_rawgeti(L, idx, i) == LUA_TSTRING;
         if (text) {

@@ -27,7 +27,6 @@ namespace lua {
 
 // A Lua sequence, converted item by item.
 template <class T> struct Value<std::vector<T>, std::enable_if_t<render::kLuaListItem<T>>> {
-    static constexpr lua_Integer kReserveLimit = 4096;
     // The first item decides, so overloads can tell a list of 2-vectors from one of 4-vectors.
     static int Score(lua_State* L, int idx) {
         idx = lua_absindex(L, idx);
@@ -51,7 +50,7 @@ template <class T> struct Value<std::vector<T>, std::enable_if_t<render::kLuaLis
         std::vector<T> items;
         // The length of a sparse table can be far beyond what it holds: a hole fails the
         // conversion below, so only a modest start is reserved.
-        items.reserve(static_cast<size_t>(std::min<lua_Integer>(count, kReserveLimit)));
+        items.reserve(static_cast<size_t>(std::min(count, kListReserveLimit)));
         for (lua_Integer i = 1; i <= count; ++i) {
             lua_rawgeti(L, idx, i);
             items.push_back(Value<T>::Get(L, lua_gettop(L)));

@@ -144,6 +144,15 @@ TEST_F(ValuesTest, Texts) {
         Eval("Native.Probe.Join({'a', 2})").rfind("error: test:1: bad argument #1 (string[] expected", 0),
         0u);
     EXPECT_EQ(Eval("table.concat(Native.Probe.Split(), ',')"), "string a,b");
+    // The length operator finds this table's border by doubling: 2^40, with a hole at 6.
+    Run(R"(
+        sparse = { 'a', 'b', 'c', 'd', 'e' }
+        sparse[8], sparse[9] = 'h', 'i'
+        for p = 4, 40 do sparse[1 << p] = 'p' end
+    )");
+    ASSERT_EQ(Eval("#sparse"), "integer 1099511627776");
+    EXPECT_EQ(Eval("Native.Probe.Join(sparse)").rfind("error: test:1: bad argument #1 (string[] expected", 0),
+              0u);
 }
 
 TEST_F(ValuesTest, TablesAsPropertyMaps) {

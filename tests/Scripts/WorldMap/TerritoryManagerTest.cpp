@@ -167,6 +167,26 @@ TEST_F(TerritoryManagerTest, ReplacingATerritoryRedrawsItsCells) {
     EXPECT_EQ(cells.GetCellOwner(101, 100), TerritoryCells::KeyOf(100, 100));
 }
 
+TEST_F(TerritoryManagerTest, AWiderMapLoadedLaterKeepsTheCellsOfTheFirst) {
+    AddMap("wide", {{"MapWidth", 900}, {"LayerInfos", {{{"cameraSize", {0, 300}}}}}},
+           MapTableBuilder().Int16(1).Int32(0), MapTableBuilder().Int16(1).Int32(0));
+    Start();
+    Territories().AddTerritory(kSelf, 299, 299, 9, 0, 1);
+    ASSERT_TRUE(Load("wide"));
+    Territories().AddTerritory(kSelf, 600, 600, 9, 0, 1);
+    Territories().ShowCanPlacedArea(true);
+    LookAt(450.0f, 450.0f, 200.0f);
+    Territories().ShowTerritory(true);
+    Frame();
+    Territories().UpdatePreviewTerritory(298.0f, 298.0f, 9, 1, true, 3, true, true);
+    const TerritoryCells& cells = Territories().GetCells();
+    EXPECT_EQ(cells.Width(), 300);
+    EXPECT_TRUE(cells.CheckCanPlacedCell(299, 299));
+    EXPECT_FALSE(cells.CheckCanPlacedCell(600, 600)) << "beyond the cells";
+    EXPECT_EQ(Texel(*Territories().GetTerritoryTexture(), 256 + 299 - 450, 256 + 299 - 450), std::pair(5, 0));
+    EXPECT_EQ(Texel(*Territories().GetTerritoryTexture(), 256 + 300 - 450, 256), std::pair(0, 0));
+}
+
 TEST_F(TerritoryManagerTest, AlphaFollowsTheZoomEveryFrame) {
     Start();
     Territories().ShowTerritory(true);
