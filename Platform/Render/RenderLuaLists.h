@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -47,7 +48,9 @@ template <class T> struct Value<std::vector<T>, std::enable_if_t<render::kLuaLis
         }
         const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, idx));
         std::vector<T> items;
-        items.reserve(static_cast<size_t>(count));
+        // The length of a sparse table can be far beyond what it holds: a hole fails the
+        // conversion below, so only a modest start is reserved.
+        items.reserve(static_cast<size_t>(std::min(count, kListReserveLimit)));
         for (lua_Integer i = 1; i <= count; ++i) {
             lua_rawgeti(L, idx, i);
             items.push_back(Value<T>::Get(L, lua_gettop(L)));

@@ -30,8 +30,11 @@ void BattleCameraController::SetFollowTarget(engine::SceneObject* target) {
 }
 
 void BattleCameraController::Update() {
-    if (isFollow || !canPitch)
+    if (isFollow || !canPitch) {
+        // The release is not watched meanwhile: a drag must not outlast it.
+        isDragging = false;
         return;
+    }
     if (engine::Input::GetMouseButtonDown(kPrimaryButton)) {
         if (ui::Stage::Instance().IsPointerOnUI())
             return;

@@ -43,6 +43,10 @@ bool BattleTroopSelector::CastFromTouch(const ui::EventContext& context, std::ui
     return physics::Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, kRayLength, mask);
 }
 
+bool BattleTroopSelector::IsHoldingTouch(const ui::EventContext& context) const {
+    return context.inputEvent && context.inputEvent->touchId == heldTouchId;
+}
+
 void BattleTroopSelector::OnTouchBegin(ui::EventContext& context) {
     if (ui::Stage::Instance().IsTouchOnUI() || heldTroop)
         return;
@@ -54,12 +58,13 @@ void BattleTroopSelector::OnTouchBegin(ui::EventContext& context) {
     if (troop && (troop->GetIsDraggable() || troop->GetIsLock())) {
         heldTroop = troop;
         dragged = false;
+        heldTouchId = context.inputEvent->touchId;
     }
 }
 
 void BattleTroopSelector::OnTouchMove(ui::EventContext& context) {
     ::BattleTroop* troop = heldTroop.Get();
-    if (!troop || troop->GetIsLock())
+    if (!troop || troop->GetIsLock() || !IsHoldingTouch(context))
         return;
     dragged = true;
     physics::RaycastHit hit;
@@ -70,7 +75,8 @@ void BattleTroopSelector::OnTouchMove(ui::EventContext& context) {
 }
 
 void BattleTroopSelector::OnTouchEnd(ui::EventContext& context) {
-    (void)context;
+    if (!IsHoldingTouch(context))
+        return;
     ::BattleTroop* troop = heldTroop.Get();
     heldTroop.Reset();
     if (!troop)

@@ -35,9 +35,12 @@ private:
     void OnTouchMove(ui::EventContext& context);
     void OnTouchEnd(ui::EventContext& context);
     bool CastFromTouch(const ui::EventContext& context, std::uint32_t mask, physics::RaycastHit& hit) const;
+    // Only the touch that took the slot moves and drops it.
+    bool IsHoldingTouch(const ui::EventContext& context) const;
 
     engine::Ref<render::Camera> camera;
     engine::Ref<::BattleTroop> heldTroop;
     bool dragged = false;
+    int heldTouchId = 0;
     ui::StageListeners listeners;
 };

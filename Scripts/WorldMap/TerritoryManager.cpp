@@ -149,6 +149,10 @@ void TerritoryManager::OnDestroy() {
 
 void TerritoryManager::AddTerritory(std::int64_t ownerId, std::int32_t x, std::int32_t z, std::int32_t size,
                                     std::int32_t buildTime, std::int32_t colorIndex) {
+    // A replaced territory's cells are only claimed over, never given back: they are redrawn with
+    // the removals.
+    if (cells.Find(TerritoryCells::KeyOf(x, z)))
+        rebuildPending = true;
     cells.Add(ownerId, x, z, size, buildTime, colorIndex);
     if (canPlaceShown)
         cells.RebuildCanPlaceCells();
@@ -243,8 +247,11 @@ void TerritoryManager::UpdatePreviewTerritory(float xPos, float zPos, std::int32
     cells.SetExtensionSize(extensionSize);
     ShowPreviewTerritory(true, size);
     ShowCanPlacedArea(showCanPlacedArea);
+    // A position that is no cell would poison the object's transform.
+    if (!IsCellCoordinate(xPos) || !IsCellCoordinate(zPos))
+        return;
     PlacePreview(xPos, zPos);
-    if (previewPixels.empty() || !IsCellCoordinate(xPos) || !IsCellCoordinate(zPos))
+    if (previewPixels.empty())
         return;
     const auto slot = static_cast<std::uint8_t>(colorIndex);
     WritePreview(static_cast<std::int64_t>(std::trunc(xPos + 0.5f)) - size / 2,

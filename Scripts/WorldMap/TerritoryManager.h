@@ -46,6 +46,7 @@ public:
     void Initialize();
     bool HasInitializeCompleted() const;
 
+    // Replacing the territory stored under the same centre redraws the cells like a removal.
     void AddTerritory(std::int64_t ownerId, std::int32_t x, std::int32_t z, std::int32_t size,
                       std::int32_t buildTime, std::int32_t colorIndex);
     // Whatever its owner; the cells are rebuilt in the next frame with the overlay shown.

@@ -38,6 +38,8 @@ void WriteTerritory(const TerritoryCells& cells, std::int64_t cx, std::int64_t c
         const auto to = static_cast<std::int32_t>(std::clamp<std::int64_t>(width - x0, from, a));
         std::fill(row, row + from, kFree);
         std::fill(row + to, row + a, kFree);
+        if (from == to)
+            continue;
         const std::int32_t* owners = cells.OwnerRow(static_cast<std::int32_t>(z)) + (x0 + from);
         for (std::int32_t j = from; j < to; ++j) {
             const std::int32_t key = owners[j - from];

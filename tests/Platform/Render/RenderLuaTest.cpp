@@ -175,6 +175,29 @@ TEST_F(RenderLuaTest, ScriptsBuildMeshesAndRefusalsComeBackAsFalse) {
     EXPECT_FALSE(Global("readable").AsBool());
 }
 
+TEST_F(RenderLuaTest, LineListsWithAFalseLengthAreRefusedBeforeAnyAllocation) {
+    Run(R"(
+        line = Native.SceneObject.Create("line"):AddComponent(Native.typeof(Native.LineRenderer))
+        line:SetPositions({ Native.Vector3(1, 2, 3) })
+        -- Entries at 1 to 5, 8, 9 and the powers of two up to 2^40 only: the length operator
+        -- finds its border by doubling and reports 2^40.
+        sparse = {}
+        local v = Native.Vector3(0, 0, 0)
+        for _, k in ipairs({ 1, 2, 3, 4, 5, 8, 9 }) do
+            sparse[k] = v
+        end
+        for p = 4, 40 do
+            sparse[1 << p] = v
+        end
+        length = #sparse
+    )");
+    ASSERT_GE(Global("length").AsInteger(), std::int64_t{1} << 40);
+    const std::string error = Fails("line:SetPositions(sparse)");
+    EXPECT_EQ(error.find("alloc"), std::string::npos) << error;
+    Run("first = line:GetPosition(0).x");
+    EXPECT_DOUBLE_EQ(Global("first").AsNumber(), 1.0);
+}
+
 TEST_F(RenderLuaTest, ScriptsDriveParticleSystemsAndLights) {
     Run(R"(
         local object = Native.SceneObject.Create("fx")

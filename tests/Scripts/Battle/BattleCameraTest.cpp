@@ -78,6 +78,28 @@ TEST_F(BattleCameraTest, PressesOnUIOrWhileFollowingDoNotTilt) {
     EXPECT_NEAR(Pitch(), 0.0f, 1e-4f) << "pitching not allowed";
 }
 
+TEST_F(BattleCameraTest, AReleaseMissedWhilePitchingIsOffEndsTheDrag) {
+    for (const bool byFollow : {true, false}) {
+        SCOPED_TRACE(byFollow ? "following" : "pitching not allowed");
+        controller->SetIsFollow(false);
+        controller->SetCanPitch(true);
+        rig->GetTransform().SetLocalEulerAngles({0, 0, 0});
+        Input::SetMousePosition({640, 300});
+        Input::PressMouseButton(0);
+        engine::World::RunFrame(1.0f / 60.0f);
+        ASSERT_TRUE(controller->IsDragging());
+        byFollow ? controller->SetIsFollow(true) : controller->SetCanPitch(false);
+        engine::World::RunFrame(1.0f / 60.0f);
+        Input::ReleaseMouseButton(0);
+        engine::World::RunFrame(1.0f / 60.0f);
+        byFollow ? controller->SetIsFollow(false) : controller->SetCanPitch(true);
+        Input::SetMousePosition({640, 600});
+        engine::World::RunFrame(1.0f / 60.0f);
+        EXPECT_FALSE(controller->IsDragging());
+        EXPECT_NEAR(Pitch(), 0.0f, 1e-4f) << "no button is held";
+    }
+}
+
 TEST_F(BattleCameraTest, FollowKeepsTheWorldZOffset) {
     SceneObject* parent = SceneObject::Create("parent");
     parent->GetTransform().SetPosition({0, 0, 100});

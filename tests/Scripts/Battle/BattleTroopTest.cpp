@@ -1,8 +1,11 @@
 #include "Scripts/Battle/BattleTroop.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/Camera.h"
+#include "Scripts/Battle/BattleLua.h"
 #include "Scripts/Battle/BattleTexts.h"
 #include "Scripts/Battle/BattleTroopSelector.h"
 #include "tests/Platform/UI/StageFixture.h"
@@ -118,6 +121,24 @@ TEST_F(BattleTroopTest, DropsWithoutASingleFreeTargetSendTheHintHome) {
     }
 }
 
+TEST_F(BattleTroopTest, ASecondTouchNeitherMovesNorDropsTheHeldSlot) {
+    using engine::TouchPhase;
+    BattleTroop* a = Slot(-4);
+    BattleTroop* b = Slot(4);
+    Frame({});
+    Press(Over(-4));
+    Drag(Over(4.3f));
+    Frame({At(0, Over(4.3f), TouchPhase::Stationary), At(1, Over(-8), TouchPhase::Began)});
+    Frame({At(0, Over(4.3f), TouchPhase::Stationary), At(1, Over(0), TouchPhase::Moved)});
+    Frame({At(0, Over(4.3f), TouchPhase::Stationary), At(1, Over(0), TouchPhase::Ended)});
+    EXPECT_TRUE(drops.empty());
+    EXPECT_EQ(selector->GetHeldTroop(), a);
+    EXPECT_NEAR(a->GetHint()->GetPosition().x, 4.3f, 1e-4f);
+    Release(Over(4.3f));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0], std::make_tuple(Id(a), Id(b), kSlotLayer));
+}
+
 TEST_F(BattleTroopTest, TapsReportTargetZeroAndLockedSlotsDoNotMove) {
     BattleTroop* free = Slot(-4);
     BattleTroop* locked = Slot(4, BattleTroop::kLockableLayer, false);
@@ -165,6 +186,36 @@ TEST_F(BattleTroopTest, IconsFollowTheLockAndTheShowFlag) {
     plain->ShowSlotIcon(true);
     EXPECT_TRUE(Shown(plain, texts::kSlotIcon));
     EXPECT_TRUE(Shown(plain, texts::kLockIcon)) << "only the lockable layer manages a lock icon";
+}
+
+TEST_F(BattleTroopTest, AScriptCallbackMayDropItselfWhileItRuns) {
+    BattleTroop* a = Slot(-4);
+    Frame({});
+    lua::Environment env;
+    lua::BindScene(env);
+    BindBattle(env);
+    const auto error = env.DoString(R"(
+        local N = Native
+        heard = {}
+        selector = N.SceneObject.Find("battle camera"):GetComponent(N.typeof(N.BattleTroopSelector))
+        selector.OnDragTo = function(slot, target, layer)
+            selector.OnDragTo = nil
+            collectgarbage()
+            heard[#heard + 1] = slot .. ":" .. target .. ":" .. layer
+        end
+    )",
+                                    "=test");
+    ASSERT_FALSE(error) << error->Message();
+    Press(Over(-4));
+    Release(Over(-4));
+    Press(Over(-4));
+    Release(Over(-4));
+    const auto read =
+        env.DoString("assert(#heard == 1 and selector.OnDragTo == nil); result = heard[1]", "=test");
+    ASSERT_FALSE(read) << read->Message();
+    EXPECT_EQ(env.Global().Get("result").AsString(),
+              std::to_string(Id(a)) + ":0:" + std::to_string(kSlotLayer));
+    EXPECT_TRUE(drops.empty());
 }
 
 TEST_F(BattleTroopTest, DestroyedSelectorDropsItsCallback) {

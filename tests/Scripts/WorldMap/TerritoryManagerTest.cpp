@@ -151,6 +151,42 @@ TEST_F(TerritoryManagerTest, RemovalWhileHiddenWaitsForTheOverlay) {
     EXPECT_EQ(Territories().GetCells().GetCellOwner(100, 100), 0);
 }
 
+TEST_F(TerritoryManagerTest, ReplacingATerritoryRedrawsItsCells) {
+    Start();
+    Territories().AddTerritory(kSelf + 1, 104, 100, 3, 50, 1);
+    Territories().AddTerritory(kSelf, 100, 100, 9, 10, 1);
+    ASSERT_EQ(Territories().GetCells().GetCellOwner(103, 100), TerritoryCells::KeyOf(100, 100));
+    // The same centre again, smaller and built later: its old square and the contested cells go.
+    Territories().AddTerritory(kSelf, 100, 100, 3, 90, 1);
+    Territories().ShowTerritory(true);
+    Frame();
+    const TerritoryCells& cells = Territories().GetCells();
+    EXPECT_EQ(cells.GetCellOwner(96, 100), 0);
+    EXPECT_FALSE(cells.CheckCanPlacedCell(96, 96)) << "no longer an own cell";
+    EXPECT_EQ(cells.GetCellOwner(103, 100), TerritoryCells::KeyOf(104, 100));
+    EXPECT_EQ(cells.GetCellOwner(101, 100), TerritoryCells::KeyOf(100, 100));
+}
+
+TEST_F(TerritoryManagerTest, AWiderMapLoadedLaterKeepsTheCellsOfTheFirst) {
+    AddMap("wide", {{"MapWidth", 900}, {"LayerInfos", {{{"cameraSize", {0, 300}}}}}},
+           MapTableBuilder().Int16(1).Int32(0), MapTableBuilder().Int16(1).Int32(0));
+    Start();
+    Territories().AddTerritory(kSelf, 299, 299, 9, 0, 1);
+    ASSERT_TRUE(Load("wide"));
+    Territories().AddTerritory(kSelf, 600, 600, 9, 0, 1);
+    Territories().ShowCanPlacedArea(true);
+    LookAt(450.0f, 450.0f, 200.0f);
+    Territories().ShowTerritory(true);
+    Frame();
+    Territories().UpdatePreviewTerritory(298.0f, 298.0f, 9, 1, true, 3, true, true);
+    const TerritoryCells& cells = Territories().GetCells();
+    EXPECT_EQ(cells.Width(), 300);
+    EXPECT_TRUE(cells.CheckCanPlacedCell(299, 299));
+    EXPECT_FALSE(cells.CheckCanPlacedCell(600, 600)) << "beyond the cells";
+    EXPECT_EQ(Texel(*Territories().GetTerritoryTexture(), 256 + 299 - 450, 256 + 299 - 450), std::pair(5, 0));
+    EXPECT_EQ(Texel(*Territories().GetTerritoryTexture(), 256 + 300 - 450, 256), std::pair(0, 0));
+}
+
 TEST_F(TerritoryManagerTest, AlphaFollowsTheZoomEveryFrame) {
     Start();
     Territories().ShowTerritory(true);
@@ -260,6 +296,16 @@ TEST_F(TerritoryManagerTest, PreviewSizesWithoutPixelsAllocateNothing) {
     }
     Territories().ShowPreviewTerritory(true, 4);
     EXPECT_NE(Territories().GetPreviewTexture(), nullptr);
+}
+
+TEST_F(TerritoryManagerTest, PreviewAtANonCellPositionStaysWhereItWas) {
+    Start();
+    Territories().UpdatePreviewTerritory(10.0f, 20.0f, 3, 1, false, 4, true, true);
+    for (const float bad : {std::nanf(""), INFINITY, -2e9f}) {
+        Territories().UpdatePreviewTerritory(bad, 20.0f, 3, 1, false, 4, true, true);
+        Territories().UpdatePreviewTerritory(10.0f, bad, 3, 1, false, 4, true, true);
+        EXPECT_EQ(Territories().GetPreviewTransform()->GetPosition(), glm::vec3(10.5f, 0.02f, 20.5f)) << bad;
+    }
 }
 
 TEST_F(TerritoryManagerTest, HidingThePreviewHidesTheMask) {
