@@ -132,3 +132,22 @@ TEST_F(Entity, ScriptsAddAPackageHearWhetherItLoadedAndRemoveIt) {
     EXPECT_FALSE(environment.Global().Get("loadedAfter").AsBool());
     EXPECT_EQ(Handles(), 0u);
 }
+
+// A restart closes the scripts' environment while their package is still on its way: the package still
+// loads, and the callback of the closed environment is dropped rather than reported as a failing script.
+TEST_F(Entity, AScriptAddLeftByARestartLoadsWithoutCallingTheClosedScripts) {
+    LoadMapping();
+    {
+        lua::Environment environment;
+        lua::BindScene(environment);
+        BindUIAssetManagerEntity(environment);
+        ASSERT_FALSE(environment.DoString(R"(
+            local entity = Native.SceneObject.Find("UIAssets"):GetComponent(Native.typeof(Native.UIAssetManagerEntity))
+            entity:AddPackageAsync("Main", function(loaded) end)
+        )",
+                                          "=script"));
+    }
+    engine::LogCapture log;
+    EXPECT_TRUE(PumpAssets([&] { return entity->GetPackageManager()->IsPackageLoaded("Main"); }));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Lines().front().message;
+}
