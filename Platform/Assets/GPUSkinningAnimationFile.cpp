@@ -38,8 +38,9 @@ const json& Required(const json& object, const char* key) {
     return *value;
 }
 
+// Finite as a float too: a double past the float range would turn into an infinity.
 float Number(const json& value, std::string_view key) {
-    if (!value.is_number() || !std::isfinite(value.get<double>()))
+    if (!value.is_number() || !std::isfinite(value.get<float>()))
         Fail(key);
     return value.get<float>();
 }

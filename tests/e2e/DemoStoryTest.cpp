@@ -26,8 +26,8 @@ std::vector<std::string> DayStory() {
         "the sound Click finished; the treasury closes with 405 gold",
     };
     const fs::path sources = DemoContent::Sources();
-    for (const auto& part :
-         {WorldMapStory(sources), TerritoryStory(), FigureStory(sources), TownStory(sources)})
+    for (const auto& part : {WorldMapStory(sources), TerritoryStory(), FigureStory(sources),
+                             TownStory(sources), CutsceneStory(sources)})
         story.insert(story.end(), part.begin(), part.end());
     story.insert(story.end(), {"the day is over", "gameclient: the game ended after"});
     return story;

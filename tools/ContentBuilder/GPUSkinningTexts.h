@@ -26,5 +26,11 @@ inline constexpr std::string_view ErrTexels =
 // Placeholders: the clip's name, its first texel, the texels its frames take, the texture's texels.
 inline constexpr std::string_view ErrClipTexels =
     "The frames of the clip {} from texel {} take {} texels, past the bone texture's {}";
+// Placeholders: the clip's name, the frame's index, the bone's index.
+inline constexpr std::string_view ErrHalfRange =
+    "The clip {} has a number in frame {}, bone {} that a half float cannot hold";
+// Placeholders: the clip's name, its first texel.
+inline constexpr std::string_view ErrClipsOverlap =
+    "The frames of the clip {} from texel {} overlap another clip's frames";
 
 } // namespace contentbuilder::skinning_texts

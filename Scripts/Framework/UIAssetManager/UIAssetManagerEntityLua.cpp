@@ -13,7 +13,8 @@ namespace {
 namespace texts = uiassets::texts;
 using E = UIAssetManagerEntity;
 
-// One reference to the package; the callback hears whether it loaded. A failing callback is logged.
+// One reference to the package; the callback hears whether it loaded. A failing callback is logged; one
+// whose scripts a restart closed while the package loaded is dropped.
 void AddPackageAsync(E& entity, const std::string& name, const lua::Function& callback) {
     ui::UIPackageManager* manager = entity.GetPackageManager();
     if (!manager) {
@@ -21,6 +22,8 @@ void AddPackageAsync(E& entity, const std::string& name, const lua::Function& ca
         return;
     }
     manager->AddPackageAsync(name, [callback, name](ui::UIPackage* package) {
+        if (!callback.Alive())
+            return;
         if (auto failure = callback.TryCall(package != nullptr))
             Logger::LogError(texts::ErrPackageCallback, name, failure->what());
     });

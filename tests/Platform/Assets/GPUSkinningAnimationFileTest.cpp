@@ -141,6 +141,8 @@ TEST_F(GPUSkinningFileTest, BrokenFilesAreRefusedWhole) {
          [](json& d, std::vector<uint8_t>&) {
              d["bones"][1]["bindpose"] = {1, 2};
          }},
+        {"number past a float",
+         [](json& d, std::vector<uint8_t>&) { d["clips"][0]["frames"][0]["matrices"][0][12] = 1e39; }},
         {"fps", [](json& d, std::vector<uint8_t>&) { d["clips"][0].erase("fps"); }},
         {"not an object", [](json& d, std::vector<uint8_t>&) { d = json::array(); }},
     };

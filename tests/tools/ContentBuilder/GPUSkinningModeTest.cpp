@@ -117,4 +117,34 @@ TEST_F(GPUSkinningModeTest, WithoutATextureBakesTheFramesMatricesAndRefusesClips
     EXPECT_FALSE(std::filesystem::exists(dir / "out.skin"));
 }
 
+// Descriptions whose bake could not be what the client plays: numbers past what a float or the texture's
+// half floats hold, and clips whose frames would overwrite each other's texels.
+TEST_F(GPUSkinningModeTest, WithoutATextureRefusesNumbersPastHalfFloatsAndClipsSharingTexels) {
+    const nlohmann::json frame = {{"matrices", {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}}};
+    description["textureHeight"] = 6;
+    description["clips"][0]["frames"] = {frame, frame};
+    description["clips"].push_back({{"name", "walk"}, {"length", 1}, {"fps", 2}, {"frames", {frame, frame}}});
+    struct Case {
+        const char* what;
+        double entry;    // the translation x of the first clip's second frame
+        int walkSegment; // the second clip's first texel
+        int status;
+    };
+    const Case cases[] = {
+        {"apart", 2, 6, 0},
+        {"the second clip starts in the first one's frames", 2, 3, 1},
+        {"the second clip starts where the first one starts", 2, 0, 1},
+        {"past a float", 1e39, 6, 1},
+        {"past a half float", 70000, 6, 1},
+        {"past a half float, negative", -70000, 6, 1},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "out.skin");
+        description["clips"][0]["frames"][1]["matrices"][0][12] = c.entry;
+        description["clips"][1]["pixelSegmentation"] = c.walkSegment;
+        EXPECT_EQ(Run(false), c.status) << c.what;
+        EXPECT_EQ(std::filesystem::exists(dir / "out.skin"), c.status == 0) << c.what;
+    }
+}
+
 } // namespace

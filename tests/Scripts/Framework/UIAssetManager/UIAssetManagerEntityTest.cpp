@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 namespace {
 
 class Entity : public testing::Test {
@@ -50,6 +52,17 @@ protected:
     engine::SceneObject* launcher = nullptr;
     UIAssetManagerEntity* entity = nullptr;
 };
+
+// An environment of scripts that reach the entity as the global `entity`.
+std::unique_ptr<lua::Environment> ScriptsWithEntity() {
+    auto environment = std::make_unique<lua::Environment>();
+    lua::BindScene(*environment);
+    BindUIAssetManagerEntity(*environment);
+    EXPECT_FALSE(environment->DoString(
+        R"(entity = Native.SceneObject.Find("UIAssets"):GetComponent(Native.typeof(Native.UIAssetManagerEntity)))",
+        "=script"));
+    return environment;
+}
 
 } // namespace
 
@@ -103,11 +116,9 @@ TEST_F(Entity, DestroyingTheComponentDisposesItsManager) {
 
 TEST_F(Entity, ScriptsAddAPackageHearWhetherItLoadedAndRemoveIt) {
     LoadMapping();
-    lua::Environment environment;
-    lua::BindScene(environment);
-    BindUIAssetManagerEntity(environment);
+    const auto scripts = ScriptsWithEntity();
+    lua::Environment& environment = *scripts;
     ASSERT_FALSE(environment.DoString(R"(
-        local entity = Native.SceneObject.Find("UIAssets"):GetComponent(Native.typeof(Native.UIAssetManagerEntity))
         heard = {}
         entity:AddPackageAsync("Main", function(loaded) heard.Main = loaded end)
         entity:AddPackageAsync("Missing", function(loaded) heard.Missing = loaded end)
@@ -123,7 +134,6 @@ TEST_F(Entity, ScriptsAddAPackageHearWhetherItLoadedAndRemoveIt) {
     EXPECT_FALSE(environment.Global().Get("missing").AsBool());
     EXPECT_TRUE(entity->GetPackageManager()->IsPackageLoaded("Main"));
     ASSERT_FALSE(environment.DoString(R"(
-        local entity = Native.SceneObject.Find("UIAssets"):GetComponent(Native.typeof(Native.UIAssetManagerEntity))
         entity:RemovePackage("Main")
         entity:RemovePackage("Common")
         loadedAfter = entity:IsPackageLoaded("Main")
@@ -131,4 +141,15 @@ TEST_F(Entity, ScriptsAddAPackageHearWhetherItLoadedAndRemoveIt) {
                                       "=script"));
     EXPECT_FALSE(environment.Global().Get("loadedAfter").AsBool());
     EXPECT_EQ(Handles(), 0u);
+}
+
+// A restart closes the scripts' environment while their package is still on its way: the package still
+// loads, and the callback of the closed environment is dropped rather than reported as a failing script.
+TEST_F(Entity, AScriptAddLeftByARestartLoadsWithoutCallingTheClosedScripts) {
+    LoadMapping();
+    ASSERT_FALSE(
+        ScriptsWithEntity()->DoString(R"(entity:AddPackageAsync("Main", function(loaded) end))", "=script"));
+    engine::LogCapture log;
+    EXPECT_TRUE(PumpAssets([&] { return entity->GetPackageManager()->IsPackageLoaded("Main"); }));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Lines().front().message;
 }
