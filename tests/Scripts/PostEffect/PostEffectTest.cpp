@@ -262,4 +262,25 @@ TEST_F(PostEffectTest, TemplatesGiveTheEffectListAndTheSwitcherMaterials) {
     EXPECT_EQ(object->GetComponent<MaterialSwitcher>()->materialsDict.size(), 3u);
 }
 
+TEST_F(PostEffectTest, ScriptsSwitchTheMaterialByIndex) {
+    engine::SceneObject* object = engine::SceneObject::Create("switched");
+    auto* meshRenderer = object->AddComponent<render::MeshRenderer>();
+    auto* switcher = object->AddComponent<MaterialSwitcher>();
+    auto red = std::make_shared<render::Material>(shader);
+    auto blue = std::make_shared<render::Material>(shader);
+    switcher->materialsDict = {red, blue};
+    lua::Environment environment;
+    lua::BindScene(environment);
+    BindMaterialSwitcher(environment);
+    const auto error = environment.DoString(R"(
+        local N = Native
+        local switcher = N.SceneObject.Find("switched"):GetComponent(N.typeof(N.MaterialSwitcher))
+        switcher:Switch(1)
+        switcher:Switch(2)
+    )",
+                                            "=test");
+    ASSERT_FALSE(error) << error->Message();
+    EXPECT_EQ(meshRenderer->GetSharedMaterial(), blue.get());
+}
+
 } // namespace

@@ -1,18 +1,25 @@
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/CameraTexts.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/MeshFilter.h"
+#include "Platform/Render/RenderComponents.h"
 #include "Platform/Render/Shader.h"
 #include "Scripts/WorldMap/MapNodeScale.h"
 #include "Scripts/WorldMap/MarchLine.h"
+#include "Scripts/WorldMap/WorldMapComponentTypes.h"
+#include "Scripts/WorldMap/WorldMapLua.h"
 #include "Scripts/WorldMap/WorldMapTexts.h"
 #include "tests/Platform/Engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -145,6 +152,46 @@ TEST_F(MarkersTest, MarchLineMeshCarriesColourSpeedAndProgress) {
     line->CreateMesh(1.0f, red, 1.0f, 0.0f, 1.0f);
     EXPECT_NE(line->GetLineMesh(), mesh);
     EXPECT_EQ(filter->GetMesh(), line->GetLineMesh());
+}
+
+TEST_F(MarkersTest, TemplatesSetUpTheMarkerAndScriptsDrawTheMarchLine) {
+    render::RegisterRenderComponents();
+    RegisterWorldMapComponentTypes();
+    const auto document = nlohmann::json::parse(R"({
+        "components": [
+            {"type": "MeshFilter"},
+            {"type": "MarchLine"},
+            {"type": "MapNodeScale", "fields": {"m_fMinScale": 2, "m_fMaxScale": 4, "m_fMinSize": 5,
+                                                "m_fMaxSize": 6, "isMapLine": false, "isMarchLine": false,
+                                                "isSlicedImage": false}}
+        ]})");
+    engine::SceneObject* object = engine::Instantiate(document);
+    ASSERT_NE(object, nullptr);
+    object->SetName("march");
+    Frame();
+    // Size 5.5 lies half way between the template's bounds.
+    EXPECT_EQ(object->GetTransform().GetLocalScale(), glm::vec3(3.0f));
+
+    lua::Environment environment;
+    lua::BindScene(environment);
+    BindMarchLine(environment);
+    const auto error = environment.DoString(R"(
+        local N = Native
+        local line = N.SceneObject.Find("march"):GetComponent(N.typeof(N.MarchLine))
+        line:CreateMesh(3.0, N.Vector4(0, 1, 0, 1), 2.0, 0.5, 4.0)
+        line:SetColor(N.Vector4(0, 0, 1, 1))
+        line:SetSpeedScale(5.0)
+        line:SetMoveParams(0.75, 6.0)
+    )",
+                                            "=test");
+    ASSERT_FALSE(error) << error->Message();
+    const render::Mesh* mesh = object->GetComponent<render::MeshFilter>()->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetUVs(0)[3], glm::vec4(3.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mesh->GetColors()[2], glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(mesh->GetUVs(MarchLine::kSpeedChannel)[1], glm::vec4(-5.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mesh->GetUVs(MarchLine::kMoveChannel)[3],
+              glm::vec4(0.75f, engine::Time::GetTime(), 6.0f, 1.0f));
 }
 
 } // namespace

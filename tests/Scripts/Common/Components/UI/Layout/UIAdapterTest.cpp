@@ -1,14 +1,19 @@
 #include "tests/Platform/Engine/EngineFixture.h"
 
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/ObjectTemplate.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Scripts/Common/Components/UI/Layout/InputFieldLayout.h"
+#include "Scripts/Common/Components/UI/Layout/LayoutLua.h"
 #include "Scripts/Common/Components/UI/Layout/UIAdapter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -89,6 +94,23 @@ TEST_F(UIAdapterTest, WithoutAnUnsafeAreaOrASafeAreaHeightNothingChanges) {
     Screen(2400, 2300.0f);
     engine::SceneObject::Create("Plain")->AddComponent<UIAdapter>();
     engine::World::RunFrame(1.0f / 60.0f);
+}
+
+TEST_F(UIAdapterTest, TemplatesPlaceBothLayoutHelpers) {
+    RegisterLayoutComponentTypes();
+    Screen(2400, 2300.0f);
+    engine::SceneObject* object = engine::Instantiate(nlohmann::json::parse(R"({
+        "rectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1], "anchoredPosition": [0, -80]},
+        "components": [{"type": "UIAdapter"}, {"type": "InputFieldLayout", "fields": {"simulateHeight": 600}}]
+    })"));
+    ASSERT_NE(object, nullptr);
+    std::vector<int32_t> heard;
+    object->GetComponent<InputFieldLayout>()->onKeyboardHeightUpdate = [&heard](int32_t height) {
+        heard.push_back(height);
+    };
+    engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(object->GetRectTransform()->GetAnchorMax().y, 1.0f - 100.0f / 2300.0f);
+    EXPECT_EQ(heard, std::vector<int32_t>{600});
 }
 
 } // namespace
