@@ -126,6 +126,33 @@ TEST_F(PoolTest, SpawnAndDespawnMessagesReachTheInstanceAndItsChildren) {
     EXPECT_FALSE(instance->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(PoolTest, DespawnAllParksAndDestroyingATemplatePoolOrClearingDestroysTheInstances) {
+    SceneObject* barrel = SceneObject::Create("Barrel");
+    engine::Ref<Transform> first = pool->Spawn(crate);
+    engine::Ref<Transform> second = pool->Spawn(crate);
+    engine::Ref<Transform> keg = pool->Spawn(barrel);
+    pool->DespawnAll();
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_FALSE(first->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(pool->GetTemplatePool(crate)->despawned().size(), 2u);
+    EXPECT_EQ(pool->Spawn(barrel), keg.Get());
+    pool->Spawn(crate);
+
+    pool->DestroyTemplatePool(crate);
+    EXPECT_EQ(pool->GetTemplatePool(crate), nullptr);
+    EXPECT_FALSE(pool->templates().ContainsKey("Crate"));
+    EXPECT_EQ(pool->Count(), 1) << "only the barrel is still spawned";
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+
+    pool->Clear();
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_EQ(pool->templates().Count(), 0);
+    Frames(1);
+    EXPECT_FALSE(keg);
+}
+
 TEST_F(PoolTest, MisuseIsLoggedAndChangesNothing) {
     Transform* instance = pool->Spawn(crate);
     pool->Despawn(instance);
