@@ -1,5 +1,6 @@
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/ComponentTypes.h"
 #include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/Sim/SimDoorManager.h"
 #include "Scripts/Sim/SimLua.h"
@@ -15,6 +16,8 @@ void BindSimDoor(lua::Environment& environment) {
         .Property("IsOpen", &SimDoor::IsOpen)
         .Field("IgnoreForceOpen", &SimDoor::IgnoreForceOpen);
     using M = SimDoorManager;
+    // Scripts may place a manager of their own; the first access to Instance finds it.
+    lua::ComponentTypes::Allow<M>();
     lua::Class<M, engine::Component>(L, sim_texts::kLuaDoorManager)
         .Static("Instance", [] { return M::Instance(); })
         .Method("AddDoor", &M::AddDoor)

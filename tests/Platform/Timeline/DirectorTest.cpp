@@ -134,6 +134,18 @@ TEST_F(TimelineTest, ASkipFromIdleBuildsTheGraphAndEndsWithOneStoppedEvent) {
     EXPECT_EQ(Take(), "");
 }
 
+TEST_F(TimelineTest, ResumingAnIdleDirectorPlaysFromItsCurrentTime) {
+    PlayableDirector* director = MakeDirector({{0.0, 1.0, "a"}, {0.5, 2.0, "b"}});
+    JournalStops(*director, *director);
+    director->SetTime(2.25);
+    director->Resume();
+    EXPECT_EQ(director->GetState(), PlayState::Playing);
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Take(), "b:Play@1.75 b:Frame@1.75 mix:01");
+    engine::World::RunFrame(0.5f);
+    EXPECT_EQ(Take(), "b:End@2.00 mix:00 a:Destroy b:Destroy mix:Destroy stopped@0.00");
+}
+
 TEST_F(TimelineTest, StoppedSubscribersAreHeldWeaklyAndDisablingStops) {
     PlayableDirector* director = MakeDirector({{0.0, 1.0, "a"}});
     engine::SceneObject* listener = engine::SceneObject::Create("Listener");

@@ -204,4 +204,13 @@ TEST_F(NavAgentLuaTest, ScriptsQueueFiguresAndForceTheDoors) {
     EXPECT_EQ(globals.Get("row").AsInteger(), 5);
 }
 
+TEST_F(NavAgentLuaTest, ScriptsPlaceADoorManagerThatInstanceFinds) {
+    Run(R"(
+        local N = Native
+        local placed = N.SceneObject.Create("Doors"):AddComponent(N.typeof(N.SimDoorManager))
+        found = placed == N.SimDoorManager.Instance()
+    )");
+    EXPECT_TRUE(environment.Global().Get("found").AsBool());
+}
+
 } // namespace

@@ -336,6 +336,29 @@ TEST_F(AgentTest, CrossingStationsWithoutAHubFailsAndKeepsThePlace) {
     EXPECT_FALSE(unplaced.StartNavigate("A", std::string("P2"))) << "no SetLocation yet";
 }
 
+TEST_F(AgentTest, AWalkThatCannotLeaveItsStationIsNotContinuedOnTheHubsRoads) {
+    // A's exit lies on a road that nothing joins to the walker's road, so A's part of the plan
+    // fails; the hub's route then starts at the entrance instead of continuing A's walk.
+    Station("A", {Road{{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}}, Road{{{50, 0, 0}, {60, 0, 0}}}},
+            {{"P0", {0, 0}}, {"P2", {0, 2}}, {"Gate", {1, 0}}}, {"Gate@A"});
+    Line("B", 3, 20.0f, {"Door@B"}, {SpecialNode{"Door", {0, 2}}});
+    Line("hub", 3, 10.0f, {}, {SpecialNode{"Gate@A", {0, 2}}, SpecialNode{"Door@B", {0, 0}}});
+    Manager().AddTransferStation("town", "hub");
+    NavSplineAgent& agent = Agent();
+    agent.SetLocation("A", std::string("P0"));
+    ASSERT_TRUE(agent.StartNavigate("A", std::string("P2")));
+    agent.SetSpeed(1.0f);
+    agent.Update(1.0f);
+    ASSERT_TRUE(agent.StartNavigate("B", std::string("P0")));
+    ASSERT_EQ(agent.GetSections().size(), 2u);
+    const PathSection& hub = agent.GetSections()[0];
+    EXPECT_EQ(hub.Name, "hub");
+    const std::vector<spline::SplineKnotIndex> fromEntrance = {{0, 2}, {0, 1}, {0, 0}};
+    EXPECT_EQ(hub.PathInfo.Knots, fromEntrance);
+    EXPECT_EQ(hub.PathInfo.t, 0.0f);
+    EXPECT_EQ(agent.GetSections()[1].Name, "B");
+}
+
 TEST_F(AgentTest, AWalkingFigureOpensTheDoorOnItsWayAndItClosesAfterItPassed) {
     Line("road", 4);
     auto* doorObject = engine::SceneObject::Create("Door");

@@ -28,6 +28,20 @@ TEST_F(PlotTest, TheSkipButtonSkipsUnlessAHandlerWasSetBeforeTheOverlayStarted) 
     EXPECT_EQ(Heard(), "PlotEnd");
 }
 
+TEST_F(PlotTest, ASkipClickWithoutALivingPlotDoesNothing) {
+    Plot* plot = MakeCutscene(kLong);
+    EnableInNextFrame();
+    UIPlot* overlay = Overlay();
+    engine::Object::DestroyImmediate(plot);
+    EXPECT_EQ(overlay->GetPlot(), nullptr);
+    dynamic_cast<ui::GButton*>(Child("btnSkip"))->FireClick();
+    engine::World::RunFrame(0.1f);
+
+    overlay->SetPlot(nullptr);
+    dynamic_cast<ui::GButton*>(Child("btnSkip"))->FireClick();
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(PlotTest, DialogsLiveUnderTheContainerUntilRemoved) {
     MakeCutscene(kLong);
     EnableInNextFrame();

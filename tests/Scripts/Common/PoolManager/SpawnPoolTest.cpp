@@ -5,7 +5,10 @@
 #include "Scripts/Common/PoolManager/PoolErrors.h"
 #include "Scripts/Common/PoolManager/PreRuntimePoolItem.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -46,6 +49,24 @@ TEST_F(PoolTest, FirstSpawnOfAnUnknownTemplateMakesExactlyOneInstance) {
     EXPECT_EQ(pool->templates()["Crate"], &crate->GetTransform());
     EXPECT_EQ(pool->Spawn(std::string("Crate"))->GetSceneObject().GetName(), "Crate(Clone)002");
     EXPECT_THROW(pool->Spawn(std::string("Barrel")), pools::KeyNotFoundError);
+}
+
+TEST_F(PoolTest, TheGroupsPlacementStandsInForAZeroPlacementOnlyOnNewInstances) {
+    const glm::vec3 groupPosition(5.0f, 0.0f, 0.0f);
+    const glm::quat groupRotation = glm::angleAxis(1.0f, glm::vec3(0.0f, 1.0f, 0.0f));
+    pool->group()->SetPosition(groupPosition);
+    pool->group()->SetRotation(groupRotation);
+    const glm::vec3 origin(0.0f);
+    const glm::quat identity(1.0f, 0.0f, 0.0f, 0.0f);
+    Transform* preloaded = pool->Spawn(crate, origin, identity);
+    Transform* made = pool->Spawn(crate, origin, identity);
+    EXPECT_LT(glm::length(preloaded->GetPosition()), 1e-5f) << "the preloaded one is reused where asked";
+    EXPECT_LT(glm::distance(made->GetPosition(), groupPosition), 1e-5f);
+    EXPECT_GT(std::abs(glm::dot(made->GetRotation(), groupRotation)), 0.99999f);
+    pool->Despawn(made);
+    EXPECT_EQ(pool->Spawn(crate, origin, identity), made);
+    EXPECT_LT(glm::length(made->GetPosition()), 1e-5f);
+    EXPECT_GT(std::abs(made->GetRotation().w), 0.99999f);
 }
 
 TEST_F(PoolTest, ALimitOfThreeRefusesTheFourthSpawnEvenWithFifo) {
@@ -105,6 +126,33 @@ TEST_F(PoolTest, SpawnAndDespawnMessagesReachTheInstanceAndItsChildren) {
     EXPECT_FALSE(instance->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(PoolTest, DespawnAllParksAndDestroyingATemplatePoolOrClearingDestroysTheInstances) {
+    SceneObject* barrel = SceneObject::Create("Barrel");
+    engine::Ref<Transform> first = pool->Spawn(crate);
+    engine::Ref<Transform> second = pool->Spawn(crate);
+    engine::Ref<Transform> keg = pool->Spawn(barrel);
+    pool->DespawnAll();
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_FALSE(first->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(pool->GetTemplatePool(crate)->despawned().size(), 2u);
+    EXPECT_EQ(pool->Spawn(barrel), keg.Get());
+    pool->Spawn(crate);
+
+    pool->DestroyTemplatePool(crate);
+    EXPECT_EQ(pool->GetTemplatePool(crate), nullptr);
+    EXPECT_FALSE(pool->templates().ContainsKey("Crate"));
+    EXPECT_EQ(pool->Count(), 1) << "only the barrel is still spawned";
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+
+    pool->Clear();
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_EQ(pool->templates().Count(), 0);
+    Frames(1);
+    EXPECT_FALSE(keg);
+}
+
 TEST_F(PoolTest, MisuseIsLoggedAndChangesNothing) {
     Transform* instance = pool->Spawn(crate);
     pool->Despawn(instance);
@@ -140,6 +188,25 @@ TEST_F(PoolTest, CullingDestroysTheOldestParkedOnePerPass) {
         EXPECT_NEAR(destroyed[i].second, 1.0f + static_cast<float>(i), 0.11f);
     }
     EXPECT_EQ(options->totalCount(), 2);
+    EXPECT_FALSE(options->cullingRunning());
+}
+
+TEST_F(PoolTest, CullingKeepsRetryingWhileTheSpawnedInstancesAloneExceedTheThreshold) {
+    auto options = Configure(crate);
+    options->cullDespawned = true;
+    options->cullAbove = 1;
+    options->cullDelay = 1;
+    pool->CreateTemplatePool(options);
+    Transform* first = pool->Spawn(crate);
+    Transform* second = pool->Spawn(crate);
+    pool->Spawn(crate);
+    pool->Despawn(first);
+    Frames(35);
+    EXPECT_EQ(options->totalCount(), 2) << "only the parked one was culled";
+    EXPECT_TRUE(options->cullingRunning()) << "two in use still exceed the threshold";
+    pool->Despawn(second);
+    Frames(20);
+    EXPECT_EQ(options->totalCount(), 1);
     EXPECT_FALSE(options->cullingRunning());
 }
 

@@ -88,4 +88,37 @@ TEST_F(DialogBubbleTest, WithoutAHostOrWithAFailingScriptTheBubbleKeepsThePackag
     }
 }
 
+TEST_F(DialogBubbleTest, AMissingCutsceneTextChildOrEnvironmentLeavesTheBubbleAsItIs) {
+    // A director that is not a cut-scene's shows nothing.
+    auto* alone = engine::SceneObject::Create("Alone")->AddComponent<timeline::PlayableDirector>();
+    DialogBubbleBehaviour behaviour;
+    behaviour.Url = "ui://Plot/Bubble";
+    behaviour.OnBehaviourPlay({*alone, 0.0, 0.0f});
+    behaviour.ProcessFrame({*alone, 0.0, 0.0f});
+    behaviour.OnBehaviourPause({*alone, 0.0, 0.0f});
+    EXPECT_FALSE(behaviour.bubble);
+
+    // A bubble without the text child is shown as its package made it; the scripts are not asked.
+    Scripts("asked = false PlotHelper = {GetDialogText = function() asked = true return 'x' end}");
+    std::string plain = kBubble;
+    plain.replace(plain.find("ui://Plot/Bubble"), std::string("ui://Plot/Bubble").size(),
+                  "ui://Plot/Overlay");
+    MakeCutscene(plain, true);
+    Start();
+    engine::World::RunFrame(0.25f);
+    EXPECT_EQ(Bubbles(), 1);
+    EXPECT_FALSE(LuaManager::Instance()->GetLuaEnv()->Global().Get("asked").AsBool());
+    engine::Object::DestroyImmediate(cut);
+
+    // A host whose environment is gone counts as no host.
+    LuaManager::Instance()->Dispose();
+    ASSERT_TRUE(LuaManager::HasInstance());
+    ASSERT_EQ(LuaManager::Instance()->GetLuaEnv(), nullptr);
+    MakeCutscene(kBubble, true);
+    Start();
+    engine::World::RunFrame(0.25f);
+    ASSERT_EQ(Bubbles(), 1);
+    EXPECT_EQ(BubbleText(), "package text");
+}
+
 } // namespace
