@@ -13,6 +13,23 @@ namespace render {
 // Values by property id. Tables are small, so a flat list beats a hash map and copies cheaply.
 template <class V> class PropertyTable {
 public:
+    PropertyTable() = default;
+    PropertyTable(const PropertyTable&) = default;
+    PropertyTable(PropertyTable&&) noexcept = default;
+    PropertyTable& operator=(PropertyTable&&) noexcept = default;
+    // Blocks are handed to renderers every frame with the same properties: a table of the same length
+    // is assigned entry by entry, without the vector's general path.
+    PropertyTable& operator=(const PropertyTable& other) {
+        if (entries.size() != other.entries.size()) {
+            entries = other.entries;
+            return *this;
+        }
+        auto out = entries.begin();
+        for (const auto& entry : other.entries)
+            *out++ = entry;
+        return *this;
+    }
+
     void Set(int id, V value) {
         if (V* slot = Find(id)) {
             *slot = std::move(value);
@@ -20,10 +37,13 @@ public:
         }
         entries.emplace_back(id, std::move(value));
     }
+    // A plain scan: tables hold a handful of entries, too few for an unrolled search to pay.
     const V* Find(int id) const {
-        auto found =
-            std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e.first == id; });
-        return found == entries.end() ? nullptr : &found->second;
+        for (const auto& entry : entries) {
+            if (entry.first == id)
+                return &entry.second;
+        }
+        return nullptr;
     }
     V* Find(int id) { return const_cast<V*>(std::as_const(*this).Find(id)); }
     V Get(int id, V fallback = V{}) const {

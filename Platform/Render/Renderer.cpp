@@ -34,10 +34,6 @@ std::span<Renderer* const> Renderer::All() {
     return Renderers().renderers;
 }
 
-Material* Renderer::GetSharedMaterial() const {
-    return slots.empty() ? nullptr : Live(slots.front().material);
-}
-
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (slots.empty()) {
         slots.emplace_back();

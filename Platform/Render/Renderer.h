@@ -20,8 +20,8 @@ class Renderer : public engine::Component {
 public:
     ~Renderer() override;
 
-    // Material slot 0.
-    Material* GetSharedMaterial() const;
+    // Material slot 0. Inline: per-frame material checks ask.
+    Material* GetSharedMaterial() const { return slots.empty() ? nullptr : Live(slots.front().material); }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // The renderer's own material: a clone of the shared one made on first use, or none.
     std::shared_ptr<Material> GetMaterial();

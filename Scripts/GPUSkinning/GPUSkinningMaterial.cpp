@@ -33,10 +33,6 @@ GPUSkinningMaterial::GPUSkinningMaterial(std::shared_ptr<render::Material> origi
     UpdateMaterials(anim);
 }
 
-const std::shared_ptr<render::Material>& GPUSkinningMaterial::GetMaterial(MaterialState state) const {
-    return stateMaterials[static_cast<size_t>(state)];
-}
-
 void GPUSkinningMaterial::UpdateMaterials(const GPUSkinningAnimation& anim) {
     static const int textureId = render::Shader::PropertyToID(gpuskinning_texts::kPropBoneTexture);
     static const int sizeId = render::Shader::PropertyToID(gpuskinning_texts::kPropBoneTextureSize);

@@ -17,7 +17,9 @@ public:
                         const GPUSkinningAnimation& anim);
 
     // None once destroyed.
-    const std::shared_ptr<render::Material>& GetMaterial(MaterialState state) const;
+    const std::shared_ptr<render::Material>& GetMaterial(MaterialState state) const {
+        return stateMaterials[static_cast<size_t>(state)];
+    }
     // The bone texture and its size vector on every state material.
     void UpdateMaterials(const GPUSkinningAnimation& anim);
     void Destroy();

@@ -14,13 +14,3 @@ void GPUSkinningMesh::Init(std::shared_ptr<render::Mesh> drawnMesh,
             skinningMaterial ? skinningMaterial->GetMaterial(MaterialState::RootOff_BlendOff) : nullptr);
     gpuSkinningMaterial = std::move(skinningMaterial);
 }
-
-void GPUSkinningMesh::UpdateMaterial(MaterialState state, const render::MaterialPropertyBlock& mpb) {
-    auto* renderer = meshRenderer.Get();
-    if (!gpuSkinningMaterial || !renderer)
-        return;
-    const auto& stateMaterial = gpuSkinningMaterial->GetMaterial(state);
-    if (renderer->GetSharedMaterial() != stateMaterial.get())
-        renderer->SetSharedMaterial(stateMaterial);
-    renderer->SetPropertyBlock(mpb);
-}

@@ -15,8 +15,17 @@ public:
     std::shared_ptr<render::Material> material;
 
     void Init(std::shared_ptr<render::Mesh> mesh, std::shared_ptr<GPUSkinningMaterial> gpuSkinningMaterial);
-    // Nothing without a skinning material; else the renderer draws that state's copy with mpb.
-    void UpdateMaterial(MaterialState state, const render::MaterialPropertyBlock& mpb);
+    // Nothing without a skinning material; else the renderer draws that state's copy with mpb. Inline:
+    // every new frame of every player hands its block over.
+    void UpdateMaterial(MaterialState state, const render::MaterialPropertyBlock& mpb) {
+        auto* renderer = meshRenderer.Get();
+        if (!gpuSkinningMaterial || !renderer)
+            return;
+        const auto& stateMaterial = gpuSkinningMaterial->GetMaterial(state);
+        if (renderer->GetSharedMaterial() != stateMaterial.get())
+            renderer->SetSharedMaterial(stateMaterial);
+        renderer->SetPropertyBlock(mpb);
+    }
 
     const std::shared_ptr<GPUSkinningMaterial>& GetGPUSkinningMaterial() const { return gpuSkinningMaterial; }
     render::MeshRenderer* GetMeshRenderer() const { return meshRenderer.Get(); }

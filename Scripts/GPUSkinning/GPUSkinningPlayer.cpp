@@ -17,11 +17,6 @@
 
 namespace texts = gpuskinning_texts;
 
-namespace {
-// Frame positions below this convert to int exactly.
-constexpr float kLargestExactFrame = 16777216.0f;
-} // namespace
-
 GPUSkinningPlayer::GPUSkinningPlayer(engine::SceneObject* attachToThisGo,
                                      std::shared_ptr<GPUSkinningPlayerResources> resources)
     : shared(resources.get()), modelObject(attachToThisGo), res(std::move(resources)) {
@@ -87,29 +82,11 @@ void GPUSkinningPlayer::Resume() {
         isPlaying = true;
 }
 
-int GPUSkinningPlayer::FrameIndexAt(const GPUSkinningClip& clip, float t) {
-    const int count = GPUSkinningFrameCount(clip);
-    if (count <= 0)
-        return 0;
-    // Truncation is floor for the usual non-negative times and much cheaper; far times wrap in floats.
-    const float scaled = static_cast<float>(clip.fps) * t;
-    if (scaled >= 0.0f && scaled < kLargestExactFrame) {
-        const int index = static_cast<int>(scaled);
-        return index < count ? index : index % count;
-    }
-    if (!std::isfinite(scaled))
+int GPUSkinningPlayer::FarFrameIndexAt(int count, float scaled) {
+    if (count <= 0 || !std::isfinite(scaled))
         return 0;
     const float wrapped = std::fmod(std::floor(scaled), static_cast<float>(count));
     return static_cast<int>(wrapped < 0.0f ? wrapped + static_cast<float>(count) : wrapped);
-}
-
-int GPUSkinningPlayer::GetFrameIndex() const {
-    if (!playingClip)
-        return 0;
-    const float t = GetCurrentTime();
-    if (t == playingClip->length)
-        return std::max(GPUSkinningFrameCount(*playingClip) - 1, 0);
-    return FrameIndexAt(*playingClip, t);
 }
 
 int GPUSkinningPlayer::GetCrossFadeFrameIndex() const {
@@ -180,6 +157,24 @@ std::vector<GPUSkinningPlayerJoint*> GPUSkinningPlayer::GetJoints() const {
     return live;
 }
 
+bool GPUSkinningPlayer::IsCrossFading() const {
+    return GPUSkinningPlayerResources::IsCrossFadeBlending(lastPlayedClip, crossFadeTime, crossFadeProgress);
+}
+
+// Small, so that the steps without a new frame stay in the caller.
+inline void GPUSkinningPlayer::UpdateInternal(float dt) {
+    if (shared)
+        shared->Update(dt);
+    const GPUSkinningClip* clip = playingClip;
+    if (!clip)
+        return;
+    const int f = GetFrameIndex();
+    if (clip == lastPlayingClip && f == lastPlayingFrameIndex &&
+        (!visible || (clip == lastDrawnClip && f == lastDrawnFrameIndex)))
+        return;
+    UpdateFrame(clip, f);
+}
+
 void GPUSkinningPlayer::AdvanceTime(float dt) {
     if (!isPlaying || !playingClip)
         return;
@@ -209,25 +204,15 @@ void GPUSkinningPlayer::AdvanceTime(float dt) {
     lastPlayedTime += dt;
 }
 
-bool GPUSkinningPlayer::IsCrossFading() const {
-    return GPUSkinningPlayerResources::IsCrossFadeBlending(lastPlayedClip, crossFadeTime, crossFadeProgress);
-}
-
-void GPUSkinningPlayer::UpdateInternal(float dt) {
-    if (shared)
-        shared->Update(dt);
-    const GPUSkinningClip* clip = playingClip;
-    if (!clip)
-        return;
-    const int f = GetFrameIndex();
-    if (clip == lastPlayingClip && f == lastPlayingFrameIndex &&
-        (!visible || (clip == lastDrawnClip && f == lastDrawnFrameIndex)))
-        return;
-
+void GPUSkinningPlayer::UpdateFrame(const GPUSkinningClip* clip, int f) {
     const GPUSkinningFrame* blendFrame = nullptr;
     float w = 1.0f;
-    const int crossFadeFrameIndex = GetCrossFadeFrameIndex();
+    // Only a fade reads the faded-out clip's frame; its wrap mode is checked on every step all the same.
+    if (lastPlayedClip)
+        CheckWrapMode(*lastPlayedClip);
+    int crossFadeFrameIndex = 0;
     if (IsCrossFading()) {
+        crossFadeFrameIndex = GetCrossFadeFrameIndex();
         const auto& frames = lastPlayedClip->frames;
         if (static_cast<size_t>(crossFadeFrameIndex) < frames.size())
             blendFrame = &frames[static_cast<size_t>(crossFadeFrameIndex)];

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,6 +45,9 @@ struct GPUSkinningNotImplemented : std::logic_error {
 // handed to the skinning shader, joints, root motion and clip events (messages by name to the
 // model object). Main thread only. An engine object, so script handles to it die with it.
 class GPUSkinningPlayer : public engine::Object, public std::enable_shared_from_this<GPUSkinningPlayer> {
+    // Frame positions below this convert to int exactly.
+    static constexpr float kLargestExactFrame = 16777216.0f;
+
     // The state every step reads, kept together ahead of the rest.
     const GPUSkinningClip* playingClip = nullptr;
     const GPUSkinningClip* lastPlayingClip = nullptr;
@@ -89,8 +93,15 @@ public:
 
     const GPUSkinningClip* GetClip(std::string_view clipName) const;
     float GetCurrentTime() const { return playingClip ? GetCurrentTimeOf(*playingClip, time) : time; }
-    // 0 without a playing clip.
-    int GetFrameIndex() const;
+    // 0 without a playing clip. Inline: every step asks.
+    int GetFrameIndex() const {
+        if (!playingClip)
+            return 0;
+        const float t = GetCurrentTime();
+        if (t == playingClip->length)
+            return std::max(GPUSkinningFrameCount(*playingClip) - 1, 0);
+        return FrameIndexAt(*playingClip, t);
+    }
 
     float GetTotalTime() const { return playingClip ? playingClip->length : 0.0f; }
     int GetTotalFrame() const { return playingClip ? GPUSkinningFrameCount(*playingClip) : 0; }
@@ -130,10 +141,22 @@ private:
             return t + individualOffset;
         return t;
     }
-    static int FrameIndexAt(const GPUSkinningClip& clip, float t);
+    // Truncation is floor for the usual non-negative times and much cheaper; far times go out of line.
+    static int FrameIndexAt(const GPUSkinningClip& clip, float t) {
+        const int count = GPUSkinningFrameCount(clip);
+        const float scaled = static_cast<float>(clip.fps) * t;
+        if (count > 0 && scaled >= 0.0f && scaled < kLargestExactFrame) [[likely]] {
+            const int index = static_cast<int>(scaled);
+            return index < count ? index : index % count;
+        }
+        return FarFrameIndexAt(count, scaled);
+    }
+    static int FarFrameIndexAt(int count, float scaled);
     int GetCrossFadeFrameIndex() const;
     bool IsCrossFading() const;
     void UpdateInternal(float dt);
+    // The rest of a step that shows a new frame or a new clip.
+    void UpdateFrame(const GPUSkinningClip* clip, int f);
     void UpdateMeshMaterials();
     void UpdateJoints(const GPUSkinningFrame* blendFrame, const GPUSkinningFrame& frame, float w);
     JointPose GetJointPose(const GPUSkinningFrame& frame, int boneIndex, const glm::mat4& bindposeInv,

@@ -5,8 +5,6 @@
 #include "Scripts/GPUSkinning/GPUSkinningPlayerComponent.h"
 #include "Scripts/GPUSkinning/GPUSkinningTexts.h"
 
-#include <algorithm>
-
 namespace {
 
 struct PlayingDataIds {
@@ -96,15 +94,6 @@ void GPUSkinningPlayerResources::OnCullingStateChanged(const render::CullingGrou
         return;
     if (GPUSkinningPlayer* player = players[static_cast<size_t>(event.index)]->GetPlayer())
         player->SetVisible(event.isVisible);
-}
-
-bool GPUSkinningPlayerResources::IsCrossFadeBlending(const GPUSkinningClip* lastPlayedClip,
-                                                     float crossFadeTime, float crossFadeProgress) {
-    return lastPlayedClip && crossFadeTime > 0.0f && crossFadeTime >= crossFadeProgress;
-}
-
-float GPUSkinningPlayerResources::CrossFadeBlendFactor(float crossFadeProgress, float crossFadeTime) {
-    return std::clamp(crossFadeProgress / crossFadeTime, 0.0f, 1.0f);
 }
 
 void GPUSkinningPlayerResources::UpdatePlayingData(render::MaterialPropertyBlock& mpb,

@@ -6,6 +6,7 @@
 #include "Scripts/GPUSkinning/GPUSkinningExecuteOncePerFrame.h"
 #include "Scripts/GPUSkinning/GPUSkinningMaterial.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,9 +45,14 @@ public:
                            int frameIndex, const GPUSkinningFrame& frame, bool rootMotionEnabled,
                            const GPUSkinningClip* lastPlayedClip, int frameIndexCrossFade,
                            float crossFadeTime, float crossFadeProgress) const;
+    // Inline: every new frame of every player asks.
     static bool IsCrossFadeBlending(const GPUSkinningClip* lastPlayedClip, float crossFadeTime,
-                                    float crossFadeProgress);
-    static float CrossFadeBlendFactor(float crossFadeProgress, float crossFadeTime);
+                                    float crossFadeProgress) {
+        return lastPlayedClip && crossFadeTime > 0.0f && crossFadeTime >= crossFadeProgress;
+    }
+    static float CrossFadeBlendFactor(float crossFadeProgress, float crossFadeTime) {
+        return std::clamp(crossFadeProgress / crossFadeTime, 0.0f, 1.0f);
+    }
 
     void Destroy();
     float GetTime() const { return time; }

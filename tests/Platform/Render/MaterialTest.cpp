@@ -204,6 +204,45 @@ TEST_F(MaterialTest, PropertyBlocksCrossByValue) {
     EXPECT_FALSE(renderer->HasPropertyBlock());
 }
 
+// A renderer's block is overwritten in place on later hand-offs; it must end up equal to the block
+// handed over whatever it held before.
+TEST_F(MaterialTest, PropertyBlockHandedOverAgainReplacesWhatTheRendererHeld) {
+    const int a = Shader::PropertyToID("_A");
+    const int b = Shader::PropertyToID("_B");
+    const int c = Shader::PropertyToID("_C");
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    MaterialPropertyBlock first;
+    first.SetVector(a, {1, 1, 1, 1});
+    first.SetVector(b, {2, 2, 2, 2});
+    first.SetTexture(a, texture.get());
+
+    MaterialPropertyBlock sameIds = first;
+    sameIds.SetVector(b, {3, 3, 3, 3});
+    MaterialPropertyBlock otherIds;
+    otherIds.SetVector(c, {4, 4, 4, 4});
+    otherIds.SetVector(a, {5, 5, 5, 5});
+    otherIds.SetTexture(b, texture.get());
+    MaterialPropertyBlock shorter;
+    shorter.SetVector(c, {6, 6, 6, 6});
+    MaterialPropertyBlock longer = otherIds;
+    longer.SetVector(b, {7, 7, 7, 7});
+    longer.SetFloat(a, 0.5f);
+    longer.SetMatrix(c, glm::mat4(3.0f));
+
+    for (const MaterialPropertyBlock* next : {&sameIds, &otherIds, &shorter, &longer, &first}) {
+        MeshRenderer* renderer = NewRenderer(nullptr);
+        renderer->SetPropertyBlock(first);
+        renderer->SetPropertyBlock(*next);
+        EXPECT_EQ(renderer->PropertyBlock(), *next);
+        EXPECT_EQ(renderer->PropertyBlock().GetVector(c), next->GetVector(c));
+        EXPECT_EQ(renderer->PropertyBlock().GetTexture(b), next->GetTexture(b));
+    }
+    MeshRenderer* renderer = NewRenderer(nullptr);
+    renderer->SetPropertyBlock(first);
+    renderer->SetPropertyBlock(renderer->PropertyBlock());
+    EXPECT_EQ(renderer->PropertyBlock(), first);
+}
+
 TEST_F(MaterialTest, RenderersGiveWhatADrawListNeeds) {
     auto material = std::make_shared<Material>(shader);
     auto mesh = std::make_shared<Mesh>("quad");
