@@ -5,6 +5,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Render/MeshFilter.h"
+#include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/GPUSkinning/GPUSkinningMesh.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerJoint.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerResources.h"
@@ -20,6 +21,16 @@ namespace texts = gpuskinning_texts;
 namespace {
 // Frame positions below this convert to int exactly.
 constexpr float kLargestExactFrame = 16777216.0f;
+
+// A name the animation lacks plays nothing; the log says so, since content and scripts drift apart.
+const GPUSkinningClip* ClipToPlay(const GPUSkinningPlayer& player, const GPUSkinningAnimation* anim,
+                                  const std::string& clipName) {
+    const GPUSkinningClip* clip = player.GetClip(clipName);
+    if (!clip)
+        Logger::LogError(texts::kErrUnknownClip,
+                         anim ? std::string_view(anim->GetName()) : std::string_view(), clipName);
+    return clip;
+}
 } // namespace
 
 GPUSkinningPlayer::GPUSkinningPlayer(engine::SceneObject* attachToThisGo,
@@ -58,7 +69,7 @@ void GPUSkinningPlayer::SetNewPlayingClip(const GPUSkinningClip* clip) {
 }
 
 void GPUSkinningPlayer::Play(const std::string& clipName) {
-    const GPUSkinningClip* clip = GetClip(clipName);
+    const GPUSkinningClip* clip = ClipToPlay(*this, anim.get(), clipName);
     if (!clip)
         return;
     if (clip != playingClip || clip->wrapMode == GPUSkinningWrapMode::Once || !isPlaying)
@@ -70,7 +81,7 @@ void GPUSkinningPlayer::CrossFade(const std::string& clipName, float fadeLength)
         Play(clipName);
         return;
     }
-    const GPUSkinningClip* clip = GetClip(clipName);
+    const GPUSkinningClip* clip = ClipToPlay(*this, anim.get(), clipName);
     if (!clip)
         return;
     if (clip != playingClip) {
