@@ -1,12 +1,12 @@
 #include "app/AppIdentity.h"
 
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/Layers.h"
 #include "Scripts/Config/GameDefine.h"
 #include "Scripts/GameLaunch/PatchManager/DottedVersion.h"
 #include "app/RunnerTexts.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <string_view>
@@ -54,6 +54,15 @@ std::optional<AppIdentity> ReadAppIdentity(const fs::path& contentFolder, std::s
         }
         *target = *value;
     }
+    if (const auto layers = document.find(texts::kIdentityLayers); layers != document.end()) {
+        if (!layers->is_object()) {
+            error =
+                fmt::format(fmt::runtime(texts::kIdentityRefused), file.string(),
+                            fmt::format(fmt::runtime(texts::kIdentityLayersShape), texts::kIdentityLayers));
+            return std::nullopt;
+        }
+        identity.layers = *layers;
+    }
     return identity;
 }
 
@@ -72,6 +81,10 @@ bool ApplyAppIdentity(const fs::path& contentFolder, std::string& error) {
     if (identity->package != GameDefine::DefaultPackage) {
         error = fmt::format(fmt::runtime(texts::kIdentityPackageMismatch), file, identity->package,
                             GameDefine::DefaultPackage);
+        return false;
+    }
+    if (!identity->layers.is_null() && !engine::Layers::Load(identity->layers)) {
+        error = fmt::format(fmt::runtime(texts::kIdentityBadLayers), file);
         return false;
     }
     engine::AppInfo& app = engine::AppInfo::Current();

@@ -16,6 +16,7 @@
 #include "Scripts/GameLaunch/GameLaunch.h"
 #include "app/AppIdentity.h"
 #include "app/ClientComponents.h"
+#include "app/ClientRenderer.h"
 #include "app/Console.h"
 #include "app/FirstScene.h"
 #include "app/RunnerTexts.h"
@@ -152,6 +153,7 @@ bool Runner::LoadScene() {
     }
     RegisterClientComponents();
     RegisterClientBindings();
+    InstallClientRenderer();
     // The app launches: its hooks run and the splash screen shows before the first scene loads.
     engine::AppLaunch::Launch();
     if (!engine::World::LoadScene(std::string(texts::kFirstSceneName), *scene)) {

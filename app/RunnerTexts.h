@@ -22,7 +22,9 @@ inline constexpr std::string_view kIdentityFile = "App.json";
 inline constexpr std::string_view kIdentityId = "identifier";
 inline constexpr std::string_view kIdentityVersion = "version";
 inline constexpr std::string_view kIdentityPackage = "package";
-// Three short texts: anything larger is not an identity and is not read.
+// Optional: the project's layer table (docs/formats.md, "Layer table").
+inline constexpr std::string_view kIdentityLayers = "layers";
+// Three short texts and a table of at most 32 layer names: anything larger is not read.
 inline constexpr std::uintmax_t kMaxIdentityBytes = 64 * 1024;
 // Below the persistent data folder.
 inline constexpr std::string_view kPreferencesFile = "preferences.json";
@@ -85,6 +87,9 @@ inline constexpr std::string_view kIdentityMember = "\"{0}\" must be a non-empty
 inline constexpr std::string_view kIdentityRefused = "the app identity {0} is refused: {1}";
 inline constexpr std::string_view kIdentityBadVersion =
     "the app identity {0} is refused: the version \"{1}\" is not a dotted version of 2 to 4 numbers";
+inline constexpr std::string_view kIdentityLayersShape = "\"{0}\" must be an object of layer names";
+inline constexpr std::string_view kIdentityBadLayers =
+    "the app identity {0} is refused: its layer table is refused (the error before says why)";
 inline constexpr std::string_view kIdentityPackageMismatch =
     "the app identity {0} names the package {1}, but the client loads the package {2}";
 inline constexpr std::string_view kProgress = "download {0} / {1} ({2}/s)";

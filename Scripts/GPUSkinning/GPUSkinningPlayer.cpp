@@ -5,6 +5,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Render/MeshFilter.h"
+#include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/GPUSkinning/GPUSkinningMesh.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerJoint.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerResources.h"
@@ -16,6 +17,18 @@
 #include <cmath>
 
 namespace texts = gpuskinning_texts;
+
+namespace {
+// A name the animation lacks plays nothing; the log says so, since content and scripts drift apart.
+const GPUSkinningClip* ClipToPlay(const GPUSkinningPlayer& player, const GPUSkinningAnimation* anim,
+                                  const std::string& clipName) {
+    const GPUSkinningClip* clip = player.GetClip(clipName);
+    if (!clip)
+        Logger::LogError(texts::kErrUnknownClip,
+                         anim ? std::string_view(anim->GetName()) : std::string_view(), clipName);
+    return clip;
+}
+} // namespace
 
 GPUSkinningPlayer::GPUSkinningPlayer(engine::SceneObject* attachToThisGo,
                                      std::shared_ptr<GPUSkinningPlayerResources> resources)
@@ -53,7 +66,7 @@ void GPUSkinningPlayer::SetNewPlayingClip(const GPUSkinningClip* clip) {
 }
 
 void GPUSkinningPlayer::Play(const std::string& clipName) {
-    const GPUSkinningClip* clip = GetClip(clipName);
+    const GPUSkinningClip* clip = ClipToPlay(*this, anim.get(), clipName);
     if (!clip)
         return;
     if (clip != playingClip || clip->wrapMode == GPUSkinningWrapMode::Once || !isPlaying)
@@ -65,7 +78,7 @@ void GPUSkinningPlayer::CrossFade(const std::string& clipName, float fadeLength)
         Play(clipName);
         return;
     }
-    const GPUSkinningClip* clip = GetClip(clipName);
+    const GPUSkinningClip* clip = ClipToPlay(*this, anim.get(), clipName);
     if (!clip)
         return;
     if (clip != playingClip) {

@@ -26,6 +26,8 @@ inline constexpr char kMeshNameSeparator = '_';
 
 inline constexpr std::string_view kErrWrapMode =
     "GPUSkinning: wrap mode {0} of clip '{1}' is not implemented";
+inline constexpr std::string_view kErrUnknownClip =
+    "GPUSkinning: the animation '{0}' has no clip named '{1}'; nothing plays";
 inline constexpr std::string_view kErrListener = "GPUSkinning: a {0} listener of clip '{1}' failed: {2}";
 inline constexpr std::string_view kAnimStart = "onAnimStart";
 inline constexpr std::string_view kAnimEnd = "onAnimEnd";

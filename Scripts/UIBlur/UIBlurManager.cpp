@@ -5,6 +5,7 @@
 #include "Platform/Render/Shader.h"
 #include "Platform/UI/GRoot.h"
 #include "Platform/UI/Image.h"
+#include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/LuaHost/Extensions/UIObjectExtension.h"
 #include "Scripts/UIBlur/UIBlurShader.h"
 #include "Scripts/UIBlur/UIBlurTexts.h"
@@ -40,10 +41,21 @@ void UIBlurManager::Init() {
     blurTexture->SetName(std::string(texts::kBlurTextureName));
     if (engine::SceneObject* object = engine::SceneObject::Find(texts::kFallbackCameraName))
         fallbackCamera = object->GetComponent<render::Camera>();
-    if (std::shared_ptr<render::Shader> shader = render::Shader::Find(texts::kBlurShaderName)) {
-        InstallUIBlurPasses(*shader);
-        blurMaterial = std::make_shared<render::Material>(shader);
+    blurMaterial = MakeBlurMaterial();
+}
+
+std::shared_ptr<render::Material> UIBlurManager::MakeBlurMaterial() {
+    // The blur shader is the client's own; content may ship one of that name, which must have both passes.
+    std::shared_ptr<render::Shader> shader = render::Shader::Find(texts::kBlurShaderName);
+    if (!shader)
+        shader = render::Shader::Register(std::string(texts::kBlurShaderName), texts::kBlurPassCount);
+    if (shader->GetPassCount() < texts::kBlurPassCount) {
+        Logger::LogError(texts::kErrShaderPasses, texts::kBlurShaderName, shader->GetPassCount(),
+                         texts::kBlurPassCount);
+        return nullptr;
     }
+    InstallUIBlurPasses(*shader);
+    return std::make_shared<render::Material>(shader);
 }
 
 void UIBlurManager::Dispose() {

@@ -48,6 +48,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    static std::shared_ptr<render::Material> MakeBlurMaterial();
     void RefreshBlur();
     void CaptureAndBlur();
     void BlurInto(render::RenderTexture& source);

@@ -6,6 +6,9 @@
 local EngineObject = {}
 Native.EngineObject = EngineObject
 
+---@return integer
+function EngineObject:GetInstanceID() end
+
 ---@param arg1 EngineObject
 function EngineObject.Destroy(arg1) end
 

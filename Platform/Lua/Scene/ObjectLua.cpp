@@ -7,6 +7,7 @@
 #include "Platform/Lua/Scene/SceneTexts.h"
 #include "Platform/Lua/TypeObject.h"
 
+#include <cstdint>
 #include <string>
 
 namespace lua {
@@ -14,6 +15,9 @@ void BindEngineObject(Environment& environment) {
     using O = engine::Object;
     Class<O>(environment.State(), scene_texts::kEngineObject)
         .Property("name", &O::GetName, &O::SetName)
+        // The same number the native callbacks report for an object (a battle slot's drop, say).
+        .Method("GetInstanceID",
+                [](const O& object) { return static_cast<std::int32_t>(object.GetInstanceID()); })
         .Static("Destroy", [](O& object) { O::Destroy(&object); });
 }
 

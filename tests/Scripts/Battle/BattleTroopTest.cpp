@@ -10,6 +10,7 @@
 #include "Scripts/Battle/BattleTroopSelector.h"
 #include "tests/Platform/UI/StageFixture.h"
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -69,6 +70,15 @@ protected:
     }
     static bool Shown(const BattleTroop* troop, std::string_view path) {
         return troop->GetTransform().Find(path)->GetSceneObject().IsActiveSelf();
+    }
+    // A Lua environment with the scene and battle classes, after the script ran.
+    static std::unique_ptr<lua::Environment> Scripts(const char* script) {
+        auto env = std::make_unique<lua::Environment>();
+        lua::BindScene(*env);
+        BindBattle(*env);
+        if (const auto error = env->DoString(script, "=test"))
+            ADD_FAILURE() << error->Message();
+        return env;
     }
     void DragFromTo(float from, float to) {
         Press(Over(from));
@@ -191,10 +201,7 @@ TEST_F(BattleTroopTest, IconsFollowTheLockAndTheShowFlag) {
 TEST_F(BattleTroopTest, AScriptCallbackMayDropItselfWhileItRuns) {
     BattleTroop* a = Slot(-4);
     Frame({});
-    lua::Environment env;
-    lua::BindScene(env);
-    BindBattle(env);
-    const auto error = env.DoString(R"(
+    const auto env = Scripts(R"(
         local N = Native
         heard = {}
         selector = N.SceneObject.Find("battle camera"):GetComponent(N.typeof(N.BattleTroopSelector))
@@ -203,19 +210,38 @@ TEST_F(BattleTroopTest, AScriptCallbackMayDropItselfWhileItRuns) {
             collectgarbage()
             heard[#heard + 1] = slot .. ":" .. target .. ":" .. layer
         end
-    )",
-                                    "=test");
-    ASSERT_FALSE(error) << error->Message();
+    )");
     Press(Over(-4));
     Release(Over(-4));
     Press(Over(-4));
     Release(Over(-4));
     const auto read =
-        env.DoString("assert(#heard == 1 and selector.OnDragTo == nil); result = heard[1]", "=test");
+        env->DoString("assert(#heard == 1 and selector.OnDragTo == nil); result = heard[1]", "=test");
     ASSERT_FALSE(read) << read->Message();
-    EXPECT_EQ(env.Global().Get("result").AsString(),
+    EXPECT_EQ(env->Global().Get("result").AsString(),
               std::to_string(Id(a)) + ":0:" + std::to_string(kSlotLayer));
     EXPECT_TRUE(drops.empty());
+}
+
+TEST_F(BattleTroopTest, ScriptsMatchTheReportedIdsToTheirSlots) {
+    BattleTroop* a = Slot(-4);
+    BattleTroop* b = Slot(4);
+    a->GetSceneObject().SetName("left");
+    b->GetSceneObject().SetName("right");
+    Frame({});
+    const auto env = Scripts(R"(
+        local N = Native
+        local byId = {}
+        for _, name in ipairs({"left", "right"}) do
+            byId[N.SceneObject.Find(name).transform:GetInstanceID()] = name
+        end
+        selector = N.SceneObject.Find("battle camera"):GetComponent(N.typeof(N.BattleTroopSelector))
+        selector.OnDragTo = function(slot, target, layer)
+            moved = byId[slot] .. "->" .. byId[target]
+        end
+    )");
+    DragFromTo(-4, 4.3f);
+    EXPECT_EQ(env->Global().Get("moved").AsString(), "left->right");
 }
 
 TEST_F(BattleTroopTest, DestroyedSelectorDropsItsCallback) {

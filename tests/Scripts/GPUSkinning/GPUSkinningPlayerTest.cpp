@@ -1,5 +1,6 @@
 #include "tests/Scripts/GPUSkinning/SkinningFixture.h"
 
+#include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/Shader.h"
@@ -8,6 +9,7 @@
 #include "Scripts/GPUSkinning/GPUSkinningPlayerResources.h"
 #include "Scripts/GPUSkinning/GPUSkinningTexts.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -73,9 +75,14 @@ TEST_F(PlayerTest, PlayAndCrossFadeRestartOnceClipsAndStoppedClipsButNotAPlaying
         EXPECT_TRUE(player.IsPlaying());
         player.Play("walk");
     }
+    const engine::LogCapture log;
     player.Play("nothing");
     player.CrossFade("nothing", 0.1f);
     EXPECT_EQ(player.GetPlayingClipName(), "walk") << "unknown names are ignored";
+    EXPECT_FLOAT_EQ(player.GetCurrentTime(), 0.0f);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u) << "each refused name is logged once";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             fmt::format(fmt::runtime(texts::kErrUnknownClip), anim->GetName(), "nothing")));
 }
 
 TEST_F(PlayerTest, OnceClipEndsOnceInTheStepThatReachesItsLength) {

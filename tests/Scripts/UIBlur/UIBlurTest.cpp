@@ -1,4 +1,5 @@
 #include "Platform/Engine/AppInfo.h"
+#include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Lua/Environment.h"
 #include "Platform/Lua/Scene/SceneLua.h"
@@ -20,6 +21,7 @@
 #include "Scripts/UIBlur/UIBlurTexts.h"
 #include "tests/Platform/Engine/EngineFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -268,7 +270,7 @@ TEST_F(UIBlurTest, RemovingTakesTheUpperOfTwoNamesakesAndTheLastWindowDoesNotRef
     EXPECT_EQ(Renders(), 2u);
 }
 
-TEST_F(UIBlurTest, WithoutACameraOrTheShaderTheRefreshIsSkipped) {
+TEST_F(UIBlurTest, WithoutACameraTheRefreshIsSkippedAndTheFallbackCameraStandsIn) {
     UIBlurManager* manager = UIBlurManager::Instance();
     EXPECT_EQ(manager->GetRenderCamera(), nullptr);
     const Window window = NewWindow(0, 0);
@@ -280,17 +282,45 @@ TEST_F(UIBlurTest, WithoutACameraOrTheShaderTheRefreshIsSkipped) {
     manager->DestroySelf();
     engine::World::RunFrame(0.1f);
 
-    // The fallback camera stands in for a missing main camera; a missing shader still skips.
-    render::Shader::ClearRegistry();
     auto* fallback =
         engine::SceneObject::Create(std::string(texts::kFallbackCameraName))->AddComponent<render::Camera>();
     UIBlurManager* again = UIBlurManager::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetRenderCamera(), fallback);
-    EXPECT_EQ(again->GetBlurMaterial(), nullptr);
     again->AddWindow("bag", *window.window, *window.holder);
     engine::World::RunFrame(0.1f);
-    EXPECT_EQ(Renders(), 0u);
+    EXPECT_EQ(Renders(), 1u);
+}
+
+TEST_F(UIBlurTest, TheClientBringsItsOwnShaderAndRefusesAContentShaderWithTooFewPasses) {
+    NewMainCamera();
+    const Window window = NewWindow(0, 0);
+    render::RenderRecorder::Start(64);
+    render::Shader::ClearRegistry();
+    UIBlurManager* manager = UIBlurManager::Instance();
+    const auto own = render::Shader::Find(texts::kBlurShaderName);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetPassCount(), texts::kBlurPassCount);
+    ASSERT_NE(manager->GetBlurMaterial(), nullptr);
+    manager->AddWindow("bag", *window.window, *window.holder);
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Renders(), 1u);
+    manager->DestroySelf();
+    engine::World::RunFrame(0.1f);
+
+    render::Shader::Register(std::string(texts::kBlurShaderName), 1);
+    const engine::LogCapture log;
+    UIBlurManager* refused = UIBlurManager::Instance();
+    EXPECT_EQ(refused->GetBlurMaterial(), nullptr);
+    refused->AddWindow("bag", *window.window, *window.holder);
+    engine::World::RunFrame(0.1f);
+    refused->AddWindow("shop", *window.window, *window.holder);
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Renders(), 1u) << "nothing is drawn without both passes";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << "said once, when the manager is made";
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, fmt::format(fmt::runtime(texts::kErrShaderPasses),
+                                                         texts::kBlurShaderName, 1, texts::kBlurPassCount)));
 }
 
 TEST_F(UIBlurTest, TheBlurPassSpreadsABrightTexelSymmetricallyAndKeepsItsEnergy) {
