@@ -394,4 +394,40 @@ TEST_F(CameraControllerTest, ScriptsSetCallbacksAndMoveTheCamera) {
     EXPECT_TRUE(static_cast<bool>(controller->onOrthographicSize));
 }
 
+// The camera outlives the scripts' environment: its follow and its zoom go on after a restart closed the
+// functions the scripts left on it, without a failure in every frame.
+TEST_F(CameraControllerTest, CallbacksOfAClosedEnvironmentArePassedOver) {
+    CameraController* controller = Controller(true);
+    engine::Transform& target = SceneObject::Create("target")->GetTransform();
+    {
+        lua::Environment environment;
+        lua::BindScene(environment);
+        BindCameraController(environment);
+        lua_State* L = environment.State();
+        lua::Value<CameraController*>::Push(L, controller);
+        lua_setglobal(L, "cam");
+        lua::Value<engine::Transform*>::Push(L, &target);
+        lua_setglobal(L, "target");
+        auto error = environment.DoString(R"(
+            cam.onSwipeMove = function() end
+            cam.onOrthographicSize = function() end
+            cam:SetFollowTarget(target)
+        )",
+                                          "=test");
+        ASSERT_FALSE(error) << error->Message();
+        environment.Dispose();
+    }
+    log.Clear();
+    target.SetPosition({30, 0, 40});
+    for (int frame = 0; frame < 3; ++frame)
+        engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(controller->TargetPos().x, 30.0f);
+    EXPECT_EQ(controller->TargetPos().z, 40.0f);
+    controller->Zoom(20.0f, 0.05f, tween::Ease::Linear, nullptr);
+    for (int frame = 0; frame < 6; ++frame)
+        engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(camera->GetOrthographicSize(), 20.0f);
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+}
+
 } // namespace
