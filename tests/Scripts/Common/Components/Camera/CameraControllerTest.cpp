@@ -70,6 +70,14 @@ protected:
             Drag(from + step * static_cast<float>(i));
     }
 
+    // The scripts' view: the camera controller as the global cam.
+    static void BindScripts(lua::Environment& environment, CameraController* controller) {
+        lua::BindScene(environment);
+        BindCameraController(environment);
+        lua::Value<CameraController*>::Push(environment.State(), controller);
+        lua_setglobal(environment.State(), "cam");
+    }
+
     render::Camera* camera = nullptr;
     std::vector<std::string> events;
 };
@@ -370,11 +378,7 @@ TEST_F(CameraControllerTest, GesturesStartOnSlowDragsAndTheMapSwipeFollowsTheFir
 TEST_F(CameraControllerTest, ScriptsSetCallbacksAndMoveTheCamera) {
     CameraController* controller = Controller(false);
     lua::Environment environment;
-    lua::BindScene(environment);
-    BindCameraController(environment);
-    lua_State* L = environment.State();
-    lua::Value<CameraController*>::Push(L, controller);
-    lua_setglobal(L, "cam");
+    BindScripts(environment, controller);
     auto error = environment.DoString(R"(
         sizes = {}
         cam.onOrthographicSize = function(size) sizes[#sizes + 1] = size end
@@ -401,13 +405,9 @@ TEST_F(CameraControllerTest, CallbacksOfAClosedEnvironmentArePassedOver) {
     engine::Transform& target = SceneObject::Create("target")->GetTransform();
     {
         lua::Environment environment;
-        lua::BindScene(environment);
-        BindCameraController(environment);
-        lua_State* L = environment.State();
-        lua::Value<CameraController*>::Push(L, controller);
-        lua_setglobal(L, "cam");
-        lua::Value<engine::Transform*>::Push(L, &target);
-        lua_setglobal(L, "target");
+        BindScripts(environment, controller);
+        lua::Value<engine::Transform*>::Push(environment.State(), &target);
+        lua_setglobal(environment.State(), "target");
         auto error = environment.DoString(R"(
             cam.onSwipeMove = function() end
             cam.onOrthographicSize = function() end
