@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -68,23 +67,14 @@ end
 return Restarts
 )";
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 // Puts `addition` after the first occurrence of `anchor` in the script; false when it has none.
 bool InsertAfter(const fs::path& file, const std::string& anchor, const std::string& addition) {
-    std::string text = ReadText(file);
+    std::string text = testsupport::ReadFile(file);
     const size_t at = text.find(anchor);
     if (at == std::string::npos)
         return false;
     text.insert(at + anchor.size(), addition);
-    WriteText(file, text);
+    testsupport::WriteFile(file, text);
     return true;
 }
 
@@ -94,7 +84,7 @@ public:
     RestartingDemo() {
         fs::copy(DemoContent::Sources(), Sources(), fs::copy_options::recursive);
         const fs::path game = Sources() / "v2" / "Lua" / "Game";
-        WriteText(game / "Restarts.lua", kRestarts);
+        testsupport::WriteFile(game / "Restarts.lua", kRestarts);
         hooked =
             InsertAfter(game / "GameMain.lua", "GameMain = {}\n",
                         "local Restarts = require(\"Game.Restarts\")\n") &&
@@ -141,7 +131,7 @@ TEST(RestartTest, RestartsFromInsideTheDaysCallbacksLeaveTheNextEnvironmentToPla
                       "environment 3 starts", "the market cut-scene starts",
                       "restart 3 asked for from the late callback", "game scripts of version 2 stopped",
                       "environment 4 starts", "the day is over", "gameclient: the game ended after"});
-    EXPECT_EQ(ReadText(client.DataFolder() / "restarts.txt"), "3");
+    EXPECT_EQ(testsupport::ReadFile(client.DataFolder() / "restarts.txt"), "3");
     // A late-update function held past its environment is dropped, not reported in every frame.
     EXPECT_EQ(Occurrences(run.output, "SceneUIUpdater.OnLateUpdate: the Lua environment is disposed"), 0u)
         << run.output;
