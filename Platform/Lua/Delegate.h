@@ -100,6 +100,8 @@ public:
     bool Empty() const { return list.Empty(); }
     size_t Count() const { return list.Count(); }
     explicit operator bool() const { return !Empty(); }
+    // Takes out the functions whose environment is gone.
+    void DropDead() { list.DropDead(); }
 
     // Calls every entry in order on a snapshot; stops at the first failure and returns it.
     std::optional<Error> Invoke(const A&... args) const {

@@ -1,4 +1,5 @@
 #include "Platform/Assets/Lua/AssetsLua.h"
+#include "Platform/Engine/LogSink.h"
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Environment.h"
 #include "Platform/Lua/Function.h"
@@ -6,16 +7,27 @@
 #include "Scripts/WorldMap/WorldMapManager.h"
 #include "Scripts/WorldMap/WorldMapTexts.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 namespace texts = world_map_texts;
 
 namespace {
 
-// A script function held as the ground-layer callback, kept by type so the getter can give it back.
+// A script function held as the ground-layer callback, kept by type so the getter can give it back. It is
+// called in the middle of the map's update: a failure is logged and the update goes on, and a function
+// whose environment a restart closed is passed over.
 struct LuaLayerChange {
     lua::Function function;
-    void operator()(std::int32_t index) const { function.Call(index); }
+    void operator()(std::int32_t index) const {
+        if (!function.Alive())
+            return;
+        if (auto failure = function.TryCall(index))
+            engine::LogSink::Write(engine::LogType::Error,
+                                   fmt::format(fmt::runtime(texts::kLayerChangeFailed), failure->Message(),
+                                               failure->Traceback()));
+    }
 };
 
 } // namespace

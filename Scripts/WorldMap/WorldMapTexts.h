@@ -23,6 +23,7 @@ inline constexpr std::string_view kNotAReference = "not an asset reference";
 inline constexpr std::string_view kNotAnArray = "not an array";
 inline constexpr std::string_view kNotAnObject = "not an object";
 inline constexpr std::string_view kNoGroundLayers = "world map: decorations need a ground layer";
+inline constexpr std::string_view kLayerChangeFailed = "WorldMapManager.OnGroundLayerChange: {}\n{}";
 inline constexpr std::string_view kDuplicateId = "world map catalogue: duplicate id {}";
 
 // Material properties that the ground, top-map, border and resource-area shaders read.

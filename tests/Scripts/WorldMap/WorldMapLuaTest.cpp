@@ -95,4 +95,35 @@ TEST_F(WorldMapLuaTest, RuinsComeFromTheScriptsTableAndMalformedEntriesAreSkippe
     EXPECT_EQ(Manager().GetRuins()->GetTransform().GetLocalPosition().y, 0.02f);
 }
 
+// The manager outlives the scripts' environment: a layer change after a restart neither fails nor cuts
+// short the update of the grids that follows it, and neither does a handler with an error in it.
+TEST_F(WorldMapLuaTest, ALayerChangeHandlerThatFailsOrOutlivedItsScriptsLeavesTheUpdateWhole) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "error");
+        Run(R"(
+            manager = Native.WorldMapManager.Instance()
+            manager:LoadMapData("map")
+            manager.OnGroundLayerChange = function(index) error("no layer " .. index) end
+        )");
+        testsupport::PumpAssets([&] { return Manager().GetMapData() != nullptr; }, std::chrono::seconds(5));
+        Manager().ShowMap(true, false);
+        LookAt(50.0f, 50.0f, 10.0f);
+        Frame();
+        ASSERT_EQ(Manager().GetBlockUpdater().LiveCount(), 0u) << "the block's chunk is out of sight";
+        if (restart) {
+            LuaManager::Instance()->Dispose();
+            LuaManager::Instance()->InitLuaEnv();
+            env = LuaManager::Instance()->GetLuaEnv();
+        }
+        log.Clear();
+        LookAt(10.0f, 10.0f, 50.0f);
+        Frame();
+        EXPECT_EQ(Manager().GetGroundLayerIndexNow(), 1);
+        EXPECT_GT(Manager().GetBlockUpdater().LiveCount(), 0u);
+        EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+        EXPECT_EQ(log.Count(engine::LogType::Error), restart ? 0u : 1u);
+        Manager().Dispose();
+    }
+}
+
 } // namespace

@@ -140,6 +140,8 @@ void SceneUIUpdater::PlaceFollowers(bool cameraChanged) {
 }
 
 void SceneUIUpdater::LateUpdate() {
+    // The updater outlives a restart; a function of the closed environment would fail in every pass.
+    OnLateUpdate.DropDead();
     if (OnLateUpdate) {
         if (auto error = OnLateUpdate.Invoke()) {
             Logger::LogError(scene_ui_texts::kOnLateUpdateFailed, error->Message(), error->Traceback());

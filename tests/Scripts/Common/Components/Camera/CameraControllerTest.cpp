@@ -70,6 +70,14 @@ protected:
             Drag(from + step * static_cast<float>(i));
     }
 
+    // The scripts' view: the camera controller as the global cam.
+    static void BindScripts(lua::Environment& environment, CameraController* controller) {
+        lua::BindScene(environment);
+        BindCameraController(environment);
+        lua::Value<CameraController*>::Push(environment.State(), controller);
+        lua_setglobal(environment.State(), "cam");
+    }
+
     render::Camera* camera = nullptr;
     std::vector<std::string> events;
 };
@@ -370,11 +378,7 @@ TEST_F(CameraControllerTest, GesturesStartOnSlowDragsAndTheMapSwipeFollowsTheFir
 TEST_F(CameraControllerTest, ScriptsSetCallbacksAndMoveTheCamera) {
     CameraController* controller = Controller(false);
     lua::Environment environment;
-    lua::BindScene(environment);
-    BindCameraController(environment);
-    lua_State* L = environment.State();
-    lua::Value<CameraController*>::Push(L, controller);
-    lua_setglobal(L, "cam");
+    BindScripts(environment, controller);
     auto error = environment.DoString(R"(
         sizes = {}
         cam.onOrthographicSize = function(size) sizes[#sizes + 1] = size end
@@ -392,6 +396,38 @@ TEST_F(CameraControllerTest, ScriptsSetCallbacksAndMoveTheCamera) {
     EXPECT_EQ(environment.Global().Get("y").AsNumber(), 3);
     EXPECT_EQ(environment.Global().Get("z").AsNumber(), 10);
     EXPECT_TRUE(static_cast<bool>(controller->onOrthographicSize));
+}
+
+// The camera outlives the scripts' environment: its follow and its zoom go on after a restart closed the
+// functions the scripts left on it, without a failure in every frame.
+TEST_F(CameraControllerTest, CallbacksOfAClosedEnvironmentArePassedOver) {
+    CameraController* controller = Controller(true);
+    engine::Transform& target = SceneObject::Create("target")->GetTransform();
+    {
+        lua::Environment environment;
+        BindScripts(environment, controller);
+        lua::Value<engine::Transform*>::Push(environment.State(), &target);
+        lua_setglobal(environment.State(), "target");
+        auto error = environment.DoString(R"(
+            cam.onSwipeMove = function() end
+            cam.onOrthographicSize = function() end
+            cam:SetFollowTarget(target)
+        )",
+                                          "=test");
+        ASSERT_FALSE(error) << error->Message();
+        environment.Dispose();
+    }
+    log.Clear();
+    target.SetPosition({30, 0, 40});
+    for (int frame = 0; frame < 3; ++frame)
+        engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(controller->TargetPos().x, 30.0f);
+    EXPECT_EQ(controller->TargetPos().z, 40.0f);
+    controller->Zoom(20.0f, 0.05f, tween::Ease::Linear, nullptr);
+    for (int frame = 0; frame < 6; ++frame)
+        engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(camera->GetOrthographicSize(), 20.0f);
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
 }
 
 } // namespace

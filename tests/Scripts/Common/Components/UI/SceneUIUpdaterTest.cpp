@@ -1,5 +1,6 @@
 #include "Scripts/Common/Components/UI/SceneUIUpdater.h"
 
+#include "Platform/Engine/LogSink.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Lua/Scene/SceneLua.h"
@@ -203,6 +204,32 @@ TEST_F(SceneUIUpdaterLuaTest, ScriptsAddTheUpdaterAndRegisterFollowers) {
     EXPECT_TRUE(Placed(*label));
     EXPECT_EQ(label->GetPosition(), glm::vec2(540, 310));
     EXPECT_EQ(Global("passes").AsInteger(), 1);
+}
+
+// The updater outlives the scripts' environment: their late-update function goes with it instead of
+// failing in every pass, and the followers are still placed.
+TEST_F(SceneUIUpdaterLuaTest, TheLateUpdateOfAClosedEnvironmentIsDropped) {
+    lua::BindScene(env);
+    BindSceneUIUpdater(env);
+    MainCamera(false);
+    auto label = Label(parent.get());
+    Run(R"(
+        local N = Native
+        updater = N.SceneObject.Create("scripted"):AddComponent(N.typeof(N.SceneUIUpdater))
+        updater.OnLateUpdate = function() end
+    )");
+    auto* scripted = SceneObject::Find("scripted")->GetComponent<SceneUIUpdater>();
+    ASSERT_NE(scripted, nullptr);
+    engine::Transform& target = SceneObject::Create("target")->GetTransform();
+    scripted->AddFollowUI(label.get(), &target);
+    env.Dispose();
+    engine::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame)
+        engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(scripted->OnLateUpdate);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    target.SetPosition({0, 0, 10});
+    EXPECT_TRUE(Placed(*label));
 }
 
 } // namespace
