@@ -8,7 +8,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
 #include "Scripts/GPUSkinning/GPUSkinningPlayerComponent.h"
-#include "bench/support/BestRunReporter.h"
+#include "bench/support/RatioMain.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -108,13 +108,12 @@ void PrintRatio(const benchsupport::BestRunReporter& reporter, const char* slowe
 int main(int argc, char** argv) {
     engine::LogSink::SetEcho(false);
     Populate();
-    benchmark::Initialize(&argc, argv);
-    benchsupport::BestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    PrintRatio(reporter, "BM_PlayersSameFrame", "2,000 players, no frame change");
-    PrintRatio(reporter, "BM_PlayersNewFrame", "2,000 players, a frame change");
+    const int status =
+        benchsupport::RunAndReport(argc, argv, [](const benchsupport::BestRunReporter& reporter) {
+            PrintRatio(reporter, "BM_PlayersSameFrame", "2,000 players, no frame change");
+            PrintRatio(reporter, "BM_PlayersNewFrame", "2,000 players, a frame change");
+        });
     players.clear();
     engine::World::Reset();
-    return 0;
+    return status;
 }

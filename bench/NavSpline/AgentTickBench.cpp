@@ -10,8 +10,8 @@
 #include "Platform/Spline/SplineContainer.h"
 #include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/NavSpline/NavSplineManager.h"
-#include "bench/support/BestRunReporter.h"
 #include "bench/support/CountingNew.h"
+#include "bench/support/RatioMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,14 +103,13 @@ int main(int argc, char** argv) {
     const long long before = benchsupport::HeapAllocations();
     registry.Tick(kDt);
     const long long allocations = benchsupport::HeapAllocations() - before;
-    benchmark::Initialize(&argc, argv);
-    benchsupport::BestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (const auto ratio = reporter.Ratio("BM_AgentTick", "BM_GlmInterpolation"))
-        std::printf("manager tick / bare glm interpolation (%d agents): %.2fx\n", kAgents, *ratio);
-    std::printf("heap allocations in one tick of %d agents: %lld\n", kAgents, allocations);
+    const int status =
+        benchsupport::RunAndReport(argc, argv, [&](const benchsupport::BestRunReporter& reporter) {
+            if (const auto ratio = reporter.Ratio("BM_AgentTick", "BM_GlmInterpolation"))
+                std::printf("manager tick / bare glm interpolation (%d agents): %.2fx\n", kAgents, *ratio);
+            std::printf("heap allocations in one tick of %d agents: %lld\n", kAgents, allocations);
+        });
     walkers.clear();
     engine::World::Reset();
-    return 0;
+    return status;
 }

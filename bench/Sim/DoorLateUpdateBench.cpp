@@ -9,7 +9,7 @@
 #include "Scripts/NavSpline/NavSplineAgent.h"
 #include "Scripts/Sim/SimDoor.h"
 #include "Scripts/Sim/SimDoorManager.h"
-#include "bench/support/BestRunReporter.h"
+#include "bench/support/RatioMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,15 +77,14 @@ BENCHMARK(BM_AllPairsBounds);
 int main(int argc, char** argv) {
     engine::LogSink::SetEcho(false);
     Populate();
-    benchmark::Initialize(&argc, argv);
-    benchsupport::BestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (const auto ratio = reporter.Ratio("BM_DoorLateUpdate", "BM_AllPairsBounds"))
-        std::printf("door late update / all-pairs bounds tests (%d figures, %d doors): %.3fx\n", kAgents,
-                    kDoors, *ratio);
+    const int status =
+        benchsupport::RunAndReport(argc, argv, [](const benchsupport::BestRunReporter& reporter) {
+            if (const auto ratio = reporter.Ratio("BM_DoorLateUpdate", "BM_AllPairsBounds"))
+                std::printf("door late update / all-pairs bounds tests (%d figures, %d doors): %.3fx\n",
+                            kAgents, kDoors, *ratio);
+        });
     agents.clear();
     doors.clear();
     engine::World::Reset();
-    return 0;
+    return status;
 }
