@@ -1,5 +1,7 @@
 #include "Platform/Lua/Stack.h"
 
+#include "Platform/Lua/ListValue.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -44,34 +46,20 @@ bool IsA(const ClassInfo* info, const std::type_info& target) {
 } // namespace detail
 
 std::vector<std::string> Value<std::vector<std::string>>::Get(lua_State* L, int idx) {
-    if (!lua_istable(L, idx)) {
-        detail::ThrowArgument(L, idx, names::kDocStrings);
-    }
-    std::vector<std::string> items;
-    // The length of a table with holes can be far beyond its entries: grow with what is read.
-    lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, idx));
-    for (lua_Integer i = 1; i <= count; ++i) {
-        bool text = lua_rawgeti(L, idx, i) == LUA_TSTRING;
-        if (text) {
-            size_t size = 0;
-            const char* data = lua_tolstring(L, -1, &size);
-            items.emplace_back(data, size);
-        }
-        lua_pop(L, 1);
-        if (!text) {
+    // Only strings: a number among the items is refused, not turned into text.
+    return GetList<std::string>(L, idx, names::kDocStrings, [idx](lua_State* L, int item) {
+        if (lua_type(L, item) != LUA_TSTRING) {
+            lua_pop(L, 1);
             detail::ThrowArgument(L, idx, names::kDocStrings);
         }
-    }
-    return items;
+        size_t size = 0;
+        const char* data = lua_tolstring(L, item, &size);
+        return std::string(data, size);
+    });
 }
 
 void Value<std::vector<std::string>>::Push(lua_State* L, const std::vector<std::string>& value) {
-    lua_createtable(L, static_cast<int>(value.size()), 0);
-    lua_Integer i = 0;
-    for (const std::string& item : value) {
-        lua_pushlstring(L, item.data(), item.size());
-        lua_rawseti(L, -2, ++i);
-    }
+    PushList(L, value);
 }
 
 } // namespace lua

@@ -285,9 +285,6 @@ template <class T> struct Value<std::optional<T>> {
     static std::string Doc() { return Value<T>::Doc() + "?"; }
 };
 
-// The most items a list conversion reserves up front: a table's length may lie about its content.
-inline constexpr lua_Integer kListReserveLimit = 4096;
-
 // A sequence of texts.
 template <> struct Value<std::vector<std::string>> {
     static int Score(lua_State* L, int idx) { return lua_istable(L, idx) ? 1 : -1; }
