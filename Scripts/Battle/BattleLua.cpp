@@ -14,11 +14,13 @@
 
 namespace {
 
-// A script function held as the drop callback.
+// A script function held as the drop callback; the selector outlives a restart, so a function of a
+// closed environment is passed over.
 struct LuaDragCall {
     lua::Function function;
     void operator()(std::int32_t slot, std::int32_t target, std::int32_t layer) const {
-        function.Call(slot, target, layer);
+        if (function.Alive())
+            function.Call(slot, target, layer);
     }
 };
 

@@ -65,7 +65,14 @@ void UIBlurManager::Dispose() {
     blurTexture.reset();
 }
 
+void UIBlurManager::DropGoneWindows() {
+    // Windows disposed without being taken off, as a restart leaves those of the closed environment.
+    std::erase_if(windows,
+                  [](const WindowInfo& info) { return !info.windowTrans || info.windowTrans->IsDisposed(); });
+}
+
 void UIBlurManager::AddWindow(const std::string& windowName, ui::GComponent& window, ui::GGraph& holder) {
+    DropGoneWindows();
     if (!holder.GetNativeObject() && blurTexture) {
         auto image = std::make_shared<ui::Image>();
         image->SetTexture(blurTexture.get());
@@ -83,6 +90,7 @@ void UIBlurManager::AddWindow(const std::string& windowName, ui::GComponent& win
 }
 
 void UIBlurManager::RemoveWindow(const std::string& windowName) {
+    DropGoneWindows();
     auto found = std::find_if(windows.rbegin(), windows.rend(),
                               [&](const WindowInfo& info) { return info.windowName == windowName; });
     if (found == windows.rend())

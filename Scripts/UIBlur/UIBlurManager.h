@@ -49,6 +49,7 @@ protected:
 
 private:
     static std::shared_ptr<render::Material> MakeBlurMaterial();
+    void DropGoneWindows();
     void RefreshBlur();
     void CaptureAndBlur();
     void BlurInto(render::RenderTexture& source);

@@ -244,6 +244,28 @@ TEST_F(BattleTroopTest, ScriptsMatchTheReportedIdsToTheirSlots) {
     EXPECT_EQ(env->Global().Get("moved").AsString(), "left->right");
 }
 
+// The battle camera outlives a restart: a tap after the old environment closed passes over its
+// function, and the new environment's function hears the next one.
+TEST_F(BattleTroopTest, ACallbackOfAClosedEnvironmentIsPassedOverUntilANewOneIsSet) {
+    BattleTroop* a = Slot(-4);
+    Frame({});
+    const char* script = R"(
+        local N = Native
+        selector = N.SceneObject.Find("battle camera"):GetComponent(N.typeof(N.BattleTroopSelector))
+        selector.OnDragTo = function(slot, target, layer) tapped = slot end
+    )";
+    Scripts(script)->Dispose();
+    log.Clear();
+    Press(Over(-4));
+    Release(Over(-4));
+    Frame({});
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+    const auto env = Scripts(script);
+    Press(Over(-4));
+    Release(Over(-4));
+    EXPECT_EQ(env->Global().Get("tapped").AsInteger(), Id(a));
+}
+
 TEST_F(BattleTroopTest, DestroyedSelectorDropsItsCallback) {
     Slot(-4);
     Frame({});

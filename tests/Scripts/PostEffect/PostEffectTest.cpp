@@ -169,6 +169,41 @@ TEST_F(PostEffectTest, ScriptsSetParametersOfEveryTypeOnTheRunningMaterial) {
         manager->postProcessMaterials[1].material->HasProperty(render::Shader::PropertyToID("_Int")));
 }
 
+// An effect applied by an environment that a restart closes keeps running with a texture of the destroyed
+// package as no texture; the next environment applies another effect over it.
+TEST_F(PostEffectTest, AnEffectAppliedBeforeARestartRunsOnAndTheNextEnvironmentSwitchesIt) {
+    render::Camera* camera = NewMainCamera(std::make_shared<render::RenderTexture>(4, 2, 0));
+    PostProcessingEffectManager* manager = NewManager();
+    auto texture = std::make_shared<render::RenderTexture>(2, 2, 0);
+    auto Scripts = [&](const char* code) {
+        auto environment = std::make_unique<lua::Environment>();
+        lua::BindScene(*environment);
+        render::BindRenderObjects(*environment);
+        BindPostProcessingEffectManager(*environment);
+        lua::Value<PostProcessingEffectManager*>::Push(environment->State(), manager);
+        lua_setglobal(environment->State(), "effects");
+        lua::Value<render::Texture*>::Push(environment->State(), texture.get());
+        lua_setglobal(environment->State(), "texture");
+        if (auto error = environment->DoString(code, "=test"))
+            ADD_FAILURE() << error->Message();
+        return environment;
+    };
+    Scripts(R"(effects:Apply("gray") effects:SetParam("_Tex", texture))")->Dispose();
+    engine::Object::Destroy(texture.get());
+    texture.reset();
+    log.Clear();
+    for (int i = 0; i < 3; ++i) {
+        engine::World::RunFrame(0.1f);
+        camera->Render();
+    }
+    ASSERT_NE(manager->GetCurrentMaterial(), nullptr);
+    EXPECT_EQ(manager->GetCurrentMaterial()->GetTexture("_Tex"), nullptr);
+    auto next = Scripts(R"(effects:Apply("blur"))");
+    camera->Render();
+    EXPECT_EQ(manager->GetCurrentEffect(), "blur");
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(PostEffectTest, TheBlitPassRunsThroughTheMaterialAndCopiesBack) {
     // Pass 0 inverts the colour: a CPU stand-in of the effect's shader.
     shader->SetPassProgram(0, [](const render::Texture& source, glm::vec2 uv, const render::Material&) {

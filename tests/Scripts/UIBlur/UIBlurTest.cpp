@@ -376,4 +376,43 @@ TEST_F(UIBlurTest, ScriptsStackWindowsThroughTheSingleton) {
     EXPECT_EQ(UIBlurManager::Instance()->GetWindows()[0].windowName, "bag");
 }
 
+// A restart disposes the windows the closed environment stacked without taking them off the stack. The
+// next environment's windows blur as before, and taking off its last one leaves nothing to refresh.
+TEST_F(UIBlurTest, WindowsOfAClosedEnvironmentLeaveTheStackToTheNextOne) {
+    NewMainCamera();
+    auto Scripts = [](const Window& window, const char* code) {
+        auto environment = std::make_unique<lua::Environment>();
+        lua::BindScene(*environment);
+        ui::BindUI(*environment);
+        BindUIBlurManager(*environment);
+        lua::Value<ui::GComponent*>::Push(environment->State(), window.window.get());
+        lua_setglobal(environment->State(), "window");
+        lua::Value<ui::GGraph*>::Push(environment->State(), window.holder.get());
+        lua_setglobal(environment->State(), "holder");
+        if (auto error = environment->DoString(code, "=test"))
+            ADD_FAILURE() << error->Message();
+        return environment;
+    };
+    {
+        Window old = NewWindow(0, 0);
+        Scripts(old, R"(Native.UIBlurManager.Instance():AddWindow("shop", window, holder))")->Dispose();
+        old.window->Dispose();
+    }
+    engine::World::RunFrame(0.1f);
+    render::RenderRecorder::Start(64);
+    const Window next = NewWindow(50, 60);
+    auto environment = Scripts(next, R"(
+        blur = Native.UIBlurManager.Instance()
+        blur:AddWindow("shop", window, holder)
+    )");
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Renders(), 1u);
+    EXPECT_EQ(next.window->GetPosition(), glm::vec2(50.0f, 60.0f));
+    ASSERT_FALSE(environment->DoString(R"(blur:RemoveWindow("shop"))", "=test"));
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Renders(), 1u);
+    EXPECT_TRUE(UIBlurManager::Instance()->GetWindows().empty());
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+}
+
 } // namespace

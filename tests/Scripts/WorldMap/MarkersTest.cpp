@@ -194,4 +194,42 @@ TEST_F(MarkersTest, TemplatesSetUpTheMarkerAndScriptsDrawTheMarchLine) {
               glm::vec4(0.75f, engine::Time::GetTime(), 6.0f, 1.0f));
 }
 
+// A march line drawn by an environment that a restart closes stays drawn; the next environment draws it
+// again over the old mesh, and the line goes down with its object.
+TEST_F(MarkersTest, AMarchLineDrawnBeforeARestartIsDrawnAgainByTheNextEnvironment) {
+    render::RegisterRenderComponents();
+    RegisterWorldMapComponentTypes();
+    engine::SceneObject* object = engine::Instantiate(
+        nlohmann::json::parse(R"({"components": [{"type": "MeshFilter"}, {"type": "MarchLine"}]})"));
+    ASSERT_NE(object, nullptr);
+    object->SetName("march");
+    Frame();
+    auto Draw = [](const char* code) {
+        auto environment = std::make_unique<lua::Environment>();
+        lua::BindScene(*environment);
+        BindMarchLine(*environment);
+        if (auto error = environment->DoString(
+                std::string(
+                    "line = "
+                    "Native.SceneObject.Find('march'):GetComponent(Native.typeof(Native.MarchLine)) ") +
+                    code,
+                "=test"))
+            ADD_FAILURE() << error->Message();
+        return environment;
+    };
+    Draw("line:CreateMesh(3.0, Native.Vector4(0, 1, 0, 1), 2.0, 0.5, 4.0)")->Dispose();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_NE(object->GetComponent<render::MeshFilter>()->GetMesh(), nullptr);
+    auto next = Draw("line:CreateMesh(2.0, Native.Vector4(1, 0, 0, 1), 1.0, 0.0, 2.0) "
+                     "line:SetColor(Native.Vector4(0, 0, 1, 1))");
+    const render::Mesh* mesh = object->GetComponent<render::MeshFilter>()->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetUVs(0)[3], glm::vec4(2.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mesh->GetColors()[0], glm::vec4(0, 0, 1, 1));
+    engine::Object::Destroy(object);
+    Frame();
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+}
+
 } // namespace

@@ -11,16 +11,21 @@
 namespace {
 
 // Script functions held as handlers; kept as named types so the getters can give the scripts
-// their own functions back. A Lua error thrown here travels to whoever raised the event.
+// their own functions back. A Lua error thrown here travels to whoever raised the event; the listener
+// outlives a restart, so a function of a closed environment is passed over.
 struct ScriptText {
     lua::Function function;
-    void operator()(const std::string& text) const { function.Call(text); }
+    void operator()(const std::string& text) const {
+        if (function.Alive())
+            function.Call(text);
+    }
 };
 
 struct ScriptTextPair {
     lua::Function function;
     void operator()(const std::string& first, const std::string& second) const {
-        function.Call(first, second);
+        if (function.Alive())
+            function.Call(first, second);
     }
 };
 

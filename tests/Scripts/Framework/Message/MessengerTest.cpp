@@ -205,6 +205,40 @@ TEST_F(MessengerTest, AListenerBoundToANativeMethodHearsBroadcasts) {
     EXPECT_TRUE(panel->IsActiveSelf());
 }
 
+// Delegates the helper made, bound to native methods or taking its collections, go with a restarted
+// environment; the next one registers its own under the same names and hears its broadcasts.
+TEST_F(MessengerTest, HelperDelegatesAndCollectionsOfARestartedEnvironmentGoWithIt) {
+    engine::SceneObject* panel = engine::SceneObject::Create("panel");
+    const char* listen = "local H = Native.LuaHelper\n"
+                         "Map:set_Item('Show', H.MakeGenericCallbackType({T.Boolean}))\n"
+                         "Map:set_Item('Rows', H.MakeGenericCallbackType({H.MakeGenericListType(T.Int32)}))\n"
+                         "Bus.AddListener('Show', H.CreateCallbackDelegate(Native.SceneObject.Find('panel'),"
+                         " 'SetActive', {T.Boolean}))\n"
+                         "Bus.AddListener('Rows', Bus.CreateDelegate('Rows', function(rows)"
+                         " Native.Probe.Record('rows ' .. rows.Count) end))\n"
+                         "rows = H.CreateListInstance(T.Int32) rows:Add(4)\n";
+    auto Bind = [this] {
+        lua::BindScene(*host->GetLuaEnv());
+        BindLuaHelper(*host->GetLuaEnv());
+    };
+    Bind();
+    Run(*host, listen);
+    Run(*host, "Bus.Broadcast('Rows', rows)");
+    host->Restart();
+    Run(*host, kPrelude);
+    Bind();
+    log.Clear();
+    for (int i = 0; i < 3; ++i)
+        engine::World::RunFrame(0.1f);
+    EXPECT_EQ(Messenger::eventTable().count("Show"), 0u);
+    EXPECT_EQ(Messenger::eventTable().count("Rows"), 0u);
+    Run(*host, listen);
+    Run(*host, "Bus.Broadcast('Show', false) Bus.Broadcast('Rows', rows)");
+    EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_EQ(Records(), "rows 1,rows 1");
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(MessengerTest, NativeListenerTypesAndMessageNames) {
     lua_State* L = host->GetLuaEnv()->State();
     EXPECT_EQ((Callback<float, int32_t>::Type(L).Name()), "Callback<Single, Int32>");

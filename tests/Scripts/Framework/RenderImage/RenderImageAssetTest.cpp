@@ -1,6 +1,9 @@
 #include "tests/Platform/Engine/EngineFixture.h"
 
 #include "Platform/Assets/AssetSystem.h"
+#include "Platform/Assets/ResourcePackage.h"
+#include "Platform/Lua/Environment.h"
+#include "Platform/Lua/Scene/SceneLua.h"
 #include "Platform/Render/CameraTypes.h"
 #include "Platform/UI/GGraph.h"
 #include "Scripts/Framework/RenderImage/RenderImageLua.h"
@@ -93,6 +96,53 @@ TEST_F(RenderImageAssetTest, AManagerAssetThatIsMissingLoadsNothing) {
     RenderImageManager::LoadManagerAsset("Nowhere");
     testsupport::PumpAssets([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_FALSE(RenderImageManager::HasInstance());
+}
+
+// A restart with an image held: the environment that took it closes and the package that brought the
+// manager is destroyed and made again. The image stays rendering for its holder, and the new environment
+// loads the manager again and takes images from the same pool.
+TEST_F(RenderImageAssetTest, ImagesHeldOverARestartStayAndTheNextEnvironmentTakesMore) {
+    auto holder = std::make_shared<ui::GGraph>();
+    holder->SetSize(64, 64);
+    const char* script = R"(
+        local M = Native.RenderImageManager
+        function Take() image = M.GetRenderImage(holder, nil, false, false) return image ~= nil end
+        M.LoadManagerAsset("RenderImageManager")
+    )";
+    auto Scripts = [&holder, script] {
+        auto environment = std::make_unique<lua::Environment>();
+        lua::BindScene(*environment);
+        BindRenderImage(*environment);
+        lua::Value<ui::GGraph*>::Push(environment->State(), holder.get());
+        lua_setglobal(environment->State(), "holder");
+        if (auto error = environment->DoString(script, "=test"))
+            ADD_FAILURE() << error->Message();
+        return environment;
+    };
+    auto first = Scripts();
+    ASSERT_TRUE(
+        testsupport::PumpAssets([] { return RenderImageManager::HasInstance(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(first->Global().GetFunction({"Take"})->Call<bool>());
+    first->Dispose();
+    first.reset();
+    ASSERT_TRUE(assets::AssetSystem::DestroyPackage(kPackage));
+    std::string error;
+    assets::ResourcePackage* package = testsupport::StartSimulatedPackage(kPackage, error);
+    ASSERT_NE(package, nullptr) << error;
+    assets::AssetSystem::SetDefaultPackage(package);
+    log.Clear();
+    for (int i = 0; i < 3; ++i)
+        engine::World::RunFrame(0.1f);
+    EXPECT_EQ(RenderImageManager::Instance()->GetActiveCount(), 1);
+
+    auto second = Scripts();
+    testsupport::PumpAssets([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(engine::World::FindObjectsOfType<RenderImageManager>().size(), 1u);
+    ASSERT_TRUE(second->Global().GetFunction({"Take"})->Call<bool>());
+    EXPECT_EQ(RenderImageManager::Instance()->GetActiveCount(), 2);
+    for (int i = 0; i < 3; ++i)
+        engine::World::RunFrame(0.1f);
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
 }
 
 } // namespace

@@ -59,4 +59,28 @@ TEST_F(SoundLuaTest, AFailingScriptHookIsLoggedAndPlaysNothing) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no such sound"));
 }
 
+// The manager outlives a restart: plays through the closed environment's hook play nothing, and a sound
+// it started ends without its completion, all without an error, until the next environment sets its hook.
+TEST_F(SoundLuaTest, TheHookAndCompletionsOfAClosedEnvironmentArePassedOver) {
+    Run(R"(
+        local manager = Native.SoundManager.Instance()
+        manager.PlaySoundInLua = function(soundId, position, follow)
+            local param = Native.PlaySoundParam()
+            param.id = soundId
+            param.name = "blip"
+            param.isSync = true
+            param.maxNum = 1
+            param.onMusicComplete = function() end
+            return manager:PlaySound(param)
+        end
+    )");
+    EXPECT_EQ(Manager().PlaySoundById(3, glm::vec3(0.0f), nullptr), 1);
+    environment.Dispose();
+    log.Clear();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Manager().PlaySoundById(4, glm::vec3(0.0f), nullptr), 0);
+    Seconds(1.0f);
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+}
+
 } // namespace

@@ -161,4 +161,48 @@ TEST_F(LoadModelTest, OnlyTheCompletionOfTheCurrentRequestPlacesTheModel) {
     EXPECT_EQ(stage->GetTransform().GetChildCount(), 0u);
 }
 
+// A restart while a clip's load is pending: the environment that named the model closes and the package
+// that loads it is destroyed and made again. The pending load places nothing and no handle stays out; the
+// cut-scene played again from the new environment loads from the new package.
+TEST_F(LoadModelTest, ARestartWithALoadPendingLeavesNoHandleAndTheNextPlayLoadsAgain) {
+    Load(R"({"tracks": [{"type": "LoadModelTrack", "clips": [
+        {"start": 0.0, "duration": 1.0, "fields": {"modelType": 1, "Location": "Warden", "Parent": "stage"}}]}]})");
+    const char* script = "PlotHelper = {GetWardenModel = function() return 'Hero' end}";
+    Scripts(script);
+    director->Play();
+    engine::World::RunFrame(0.1f);
+    assets::ResourcePackage* old = assets::AssetSystem::GetDefaultPackage();
+    ASSERT_EQ(old->HandleCount(), 1u);
+
+    LuaManager::Instance()->Restart();
+    ASSERT_TRUE(assets::AssetSystem::DestroyPackage(luahosttest::ScriptPackage::kPackage));
+    std::string error;
+    ASSERT_TRUE(package.Start(error)) << error;
+    log.Clear();
+    for (int i = 0; i < 12; ++i) {
+        engine::Dispatcher::Drain();
+        assets::AssetSystem::Update();
+        engine::World::RunFrame(0.1f);
+    }
+    EXPECT_EQ(stage->GetTransform().GetChildCount(), 0u);
+    EXPECT_EQ(assets::AssetSystem::GetDefaultPackage()->HandleCount(), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+
+    Scripts(script);
+    director->Stop();
+    director->Play();
+    engine::World::RunFrame(0.1f);
+    for (int i = 0; i < 1000 && stage->GetTransform().GetChildCount() == 0; ++i) {
+        engine::Dispatcher::Drain();
+        assets::AssetSystem::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(stage->GetTransform().GetChildCount(), 1u);
+    EXPECT_EQ(stage->GetTransform().GetChild(0)->GetSceneObject().GetName(), "Hero(Clone)");
+    director->Stop();
+    engine::World::RunFrame(0.1f);
+    EXPECT_EQ(stage->GetTransform().GetChildCount(), 0u);
+    EXPECT_EQ(assets::AssetSystem::GetDefaultPackage()->HandleCount(), 0u);
+}
+
 } // namespace

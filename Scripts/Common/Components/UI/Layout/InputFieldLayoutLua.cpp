@@ -9,10 +9,14 @@
 
 namespace {
 
-// The scripts' function, kept as a named type so the getter hands it back.
+// The scripts' function, kept as a named type so the getter hands it back. The layout outlives a
+// restart, so a function of a closed environment is passed over.
 struct LuaHeightCall {
     lua::Function function;
-    void operator()(int32_t height) const { function.Call(height); }
+    void operator()(int32_t height) const {
+        if (function.Alive())
+            function.Call(height);
+    }
 };
 
 } // namespace

@@ -57,6 +57,23 @@ TEST_F(AnimEventListenerLuaTest, AScriptHandlersErrorReachesTheScriptThatRaisedT
     EXPECT_NE(Fails("listener:OnEvent('x')").find("bad event x"), std::string::npos);
 }
 
+// The listener outlives a restart: events after the environment closed pass over its handlers and still
+// reach the native ones combined after them.
+TEST_F(AnimEventListenerLuaTest, HandlersOfAClosedEnvironmentArePassedOver) {
+    auto* listener = engine::SceneObject::Create("plot")->AddComponent<AnimEventListener>();
+    Run(R"(
+        listener = Native.SceneObject.Find("plot"):GetComponent(Native.typeof(Native.AnimEventListener))
+        listener.AnimEvent = function(text) end
+        listener.AnimEventP2 = function(a, b) end
+    )");
+    std::vector<std::string> native;
+    listener->AnimEvent.Add([&](const std::string& text) { native.push_back(text); });
+    env.Dispose();
+    EXPECT_NO_THROW(listener->OnEvent("loop"));
+    EXPECT_NO_THROW(listener->OnEventP2("clip", "param"));
+    EXPECT_EQ(native, (std::vector<std::string>{"loop"}));
+}
+
 TEST_F(AnimEventListenerLuaTest, ScriptsAddAListenerThatRelaysSkeletalEvents) {
     auto* object = engine::SceneObject::Create("figure");
     auto* skeleton = object->AddComponent<skeletal::SkeletonAnimation>();

@@ -191,4 +191,30 @@ TEST_F(InputFieldLayoutTest, ScriptsSetTheCallbackAndClearIt) {
     EXPECT_FALSE(layout->onKeyboardHeightUpdate);
 }
 
+// The layout outlives a restart: a keyboard that opens after the old environment closed passes over
+// its function, and the new environment's function hears the next change.
+TEST_F(InputFieldLayoutTest, ACallbackOfAClosedEnvironmentIsPassedOverUntilANewOneIsSet) {
+    const char* script = "layout.onKeyboardHeightUpdate = function(h) heard = h end";
+    auto Scripts = [this, script] {
+        auto environment = std::make_unique<lua::Environment>();
+        BindInputFieldLayout(*environment);
+        lua::Value<InputFieldLayout*>::Push(environment->State(), layout);
+        lua_setglobal(environment->State(), "layout");
+        if (auto error = environment->DoString(script, "=test"))
+            ADD_FAILURE() << error->Message();
+        return environment;
+    };
+    Scripts()->Dispose();
+    log.Clear();
+    keyboard = 250;
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(java::Runtime::LiveHandles(), 0);
+    const auto environment = Scripts();
+    keyboard = 500;
+    Frame();
+    EXPECT_EQ(environment->Global().Get("heard").AsInteger(), 600);
+}
+
 } // namespace
