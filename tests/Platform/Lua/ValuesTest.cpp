@@ -2,6 +2,7 @@
 
 #include "Platform/Lua/Class.h"
 #include "Platform/Lua/Json.h"
+#include "Platform/Lua/ListValue.h"
 #include "Platform/Lua/ValueTypes.h"
 
 #include <glm/vec3.hpp>
@@ -181,6 +182,29 @@ TEST_F(ValuesTest, ValueTypesAreCopies) {
     EXPECT_EQ(Global("upY").AsNumber(), 3.0);
     EXPECT_FLOAT_EQ(static_cast<float>(Global("green").AsNumber()), 0.5f);
     EXPECT_TRUE(Global("distinct").AsBool());
+}
+
+// A list refused part way leaves the stack as it found it, whichever item fails; a reader that
+// takes nil for an item (a material slot) must still not follow a length the table does not hold.
+TEST_F(ValuesTest, ListConversionsFailCleanly) {
+    Run("mixed = {1, 2, 'x'} texts = {'a', 7} "
+        "local keys = {} for i = 0, 40 do keys[#keys + 1] = '[' .. (1 << i) .. '] = 1' end "
+        "sparse = load('return {' .. table.concat(keys, ', ') .. '}')() holes = {1, nil, 3}");
+    const auto refused = [this](const char* global, const auto& read) {
+        lua_getglobal(L(), global);
+        const int top = lua_gettop(L());
+        EXPECT_THROW(read(), ArgumentError) << global;
+        EXPECT_EQ(lua_gettop(L()), top) << global;
+        lua_settop(L(), 0);
+    };
+    refused("mixed", [this] { Value<std::vector<int>>::Get(L(), -1); });
+    refused("texts", [this] { Value<std::vector<std::string>>::Get(L(), -1); });
+    const auto nilAsZero = [](lua_State* state, int item) {
+        return lua_isnil(state, item) ? 0 : Value<int>::Get(state, item);
+    };
+    refused("sparse", [&] { GetList<int>(L(), -1, "integer[]", nilAsZero); });
+    lua_getglobal(L(), "holes");
+    EXPECT_EQ(GetList<int>(L(), -1, "integer[]", nilAsZero), (std::vector<int>{1, 0, 3}));
 }
 
 } // namespace
