@@ -100,10 +100,11 @@ bool Layers::Load(const nlohmann::json& table) {
             break;
         }
         named[layer] = true;
-        problem = Problem(updated, layer, it.key());
-        if (problem.empty())
-            updated[layer] = it.key();
+        updated[layer] = it.key();
     }
+    // Checked against the table as the document leaves it, so its key order does not matter.
+    for (int layer = 0; problem.empty() && layer < kCount; ++layer)
+        problem = Problem(updated, layer, updated[layer]);
     if (!problem.empty()) {
         LogSink::Write(LogType::Error, fmt::format(fmt::runtime(texts::kBadLayerTable), problem));
         return false;

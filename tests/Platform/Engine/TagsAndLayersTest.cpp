@@ -101,6 +101,22 @@ TEST_F(TagsAndLayersTest, LoadsALayerTableAllOrNothing) {
     }
 }
 
+// Names are checked against the table the document leaves, so the order of its keys cannot
+// decide: a layer renamed by the same document frees its old name.
+TEST_F(TagsAndLayersTest, ALayerTableMayMoveNamesWhateverTheirOrder) {
+    for (const char* renamed : {"A", "Z"}) {
+        Layers::Reset();
+        EXPECT_TRUE(Layers::Load(nlohmann::json{{renamed, 0}, {"Default", 5}})) << renamed;
+        EXPECT_EQ(Layers::NameToLayer("Default"), 5) << renamed;
+        EXPECT_EQ(Layers::LayerToName(0), renamed);
+    }
+    ASSERT_TRUE(Layers::Load(nlohmann::json{{"Ground", 8}, {"BattleTroop", 9}}));
+    EXPECT_TRUE(Layers::Load(nlohmann::json{{"Ground", 9}, {"BattleTroop", 8}}));
+    EXPECT_EQ(Layers::NameToLayer("Ground"), 9);
+    EXPECT_FALSE(Layers::Load(nlohmann::json{{"Default", 7}}));
+    EXPECT_EQ(Layers::NameToLayer("Default"), 5);
+}
+
 TEST_F(TagsAndLayersTest, TemplatesRefuseLayersOutsideTheTable) {
     EXPECT_EQ(Instantiate(nlohmann::json{{"name", "a"}, {"layer", 32}}), nullptr);
     EXPECT_EQ(Instantiate(nlohmann::json{{"name", "a"}, {"layer", 4294967296LL}}), nullptr);
