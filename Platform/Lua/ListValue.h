@@ -16,39 +16,26 @@ inline constexpr lua_Integer kListReserveLimit = 4096;
 template <class T> inline constexpr bool kListItem = false;
 template <> inline constexpr bool kListItem<int> = true;
 
-namespace detail {
-// True when the table holds fewer entries than its length: only then can the length lie.
-inline bool HasHoles(lua_State* L, int table, lua_Integer count) {
-    lua_Integer entries = 0;
-    lua_pushnil(L);
-    while (lua_next(L, table) != 0) {
-        lua_pop(L, 1);
-        ++entries;
-    }
-    return entries < count;
-}
-} // namespace detail
-
 // Reads the sequence at idx: read(L, item) converts the item pushed on top and throws on one it
 // refuses (it may pop the item first), so a hole in a sparse table ends the reading. A reader that
-// takes nil may see holes, but only in a table no longer than kListReserveLimit: a longer one must
-// hold every item its length claims. A refused list leaves the stack as it was.
+// takes nil may see holes only in a table no longer than kListReserveLimit: past that the length
+// may be one the table does not hold. A refused list leaves the stack as it was.
 template <class T, class Read> std::vector<T> GetList(lua_State* L, int idx, const char* doc, Read read) {
     if (!lua_istable(L, idx)) {
         detail::ThrowArgument(L, idx, doc);
     }
     const int table = lua_absindex(L, idx);
     const lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, table));
-    if (count > kListReserveLimit && detail::HasHoles(L, table, count)) {
-        detail::ThrowArgument(L, table, doc);
-    }
     std::vector<T> items;
     items.reserve(static_cast<size_t>(std::min(count, kListReserveLimit)));
     const int top = lua_gettop(L);
     for (lua_Integer i = 1; i <= count; ++i) {
-        lua_rawgeti(L, table, i);
+        const bool hole = lua_rawgeti(L, table, i) == LUA_TNIL;
         try {
             items.push_back(read(L, top + 1));
+            if (hole && count > kListReserveLimit) {
+                detail::ThrowArgument(L, table, doc);
+            }
         } catch (...) {
             lua_settop(L, top);
             throw;
