@@ -127,13 +127,17 @@ void Dictionary::Set(const Any& key, const Any& value) {
     entries.insert_or_assign(std::move(fitted), Fit(*Type()->Parameters()[1], value));
 }
 
+std::optional<Any> Dictionary::KeyIfFits(const Any& key) const {
+    return key.IsNil() ? std::nullopt : Type()->Parameters()[0]->Coerce(key);
+}
+
 bool Dictionary::ContainsKey(const Any& key) const {
-    std::optional<Any> fitted = key.IsNil() ? std::nullopt : Type()->Parameters()[0]->Coerce(key);
+    std::optional<Any> fitted = KeyIfFits(key);
     return fitted && entries.count(*fitted) > 0;
 }
 
 bool Dictionary::Remove(const Any& key) {
-    std::optional<Any> fitted = key.IsNil() ? std::nullopt : Type()->Parameters()[0]->Coerce(key);
+    std::optional<Any> fitted = KeyIfFits(key);
     return fitted && entries.erase(*fitted) > 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lua {
@@ -73,6 +74,8 @@ public:
 
 private:
     Any FitKey(const Any& key) const;
+    // The key as the key type sees it, or none when it cannot be a key.
+    std::optional<Any> KeyIfFits(const Any& key) const;
     std::map<Any, Any, detail::KeyLess> entries;
 };
 
