@@ -40,7 +40,7 @@ TemplatePool::TemplatePool(Transform* prefab) : templateTransform(prefab) {
 }
 
 int TemplatePool::totalCount() {
-    std::erase_if(despawnedList, [](const auto& instance) { return !instance; });
+    DropDeadParked();
     return spawnedSet.Count() + static_cast<int>(despawnedList.size());
 }
 
@@ -77,7 +77,7 @@ void TemplatePool::Log(std::string_view format, const engine::Object* instance) 
 }
 
 Transform* TemplatePool::SpawnInstance(const glm::vec3& position, const glm::quat& rotation) {
-    std::erase_if(despawnedList, [](const auto& instance) { return !instance; });
+    DropDeadParked();
     if (despawnedList.empty())
         return SpawnNew(position, rotation);
     engine::Ref<Transform> oldest = despawnedList.front();
@@ -232,7 +232,7 @@ bool TemplatePool::CullStep(bool& endPass) {
     // Detached meanwhile (its spawn pool destroyed it): nothing left to cull.
     if (!spawnPool)
         return false;
-    std::erase_if(despawnedList, [](const auto& instance) { return !instance; });
+    DropDeadParked();
     if (despawnedList.empty()) {
         if (logMessages()) {
             Log(texts::kCullNothingParked);
@@ -255,6 +255,10 @@ void TemplatePool::NameInstance(Transform& instance) {
     instance.GetSceneObject().SetName(
         instance.GetSceneObject().GetName() +
         fmt::format(fmt::runtime(texts::kInstanceNumberFormat), totalCount() + 1));
+}
+
+void TemplatePool::DropDeadParked() {
+    std::erase_if(despawnedList, [](const auto& instance) { return !instance; });
 }
 
 void TemplatePool::DestroyParked() {

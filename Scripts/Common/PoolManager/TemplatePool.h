@@ -78,6 +78,8 @@ private:
     bool CullStep(bool& endPass);
     void NameInstance(engine::Transform& instance);
     void DestroyParked();
+    // Forgets parked instances destroyed from outside.
+    void DropDeadParked();
     void Log(std::string_view format, const engine::Object* instance = nullptr) const;
 
     engine::Ref<engine::SceneObject> prefabObject;
