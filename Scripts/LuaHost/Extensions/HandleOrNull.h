@@ -7,13 +7,7 @@
 template <class T> struct HandleOrNull { T* object = nullptr; };
 
 template <class T> struct lua::Value<HandleOrNull<T>> {
-    static int Score(lua_State* L, int idx) {
-        if (lua_isnil(L, idx)) {
-            return 2;
-        }
-        detail::Holder* holder = detail::ToHolder(L, idx);
-        return holder && detail::IsA(holder->info, typeid(T)) ? 2 : -1;
-    }
+    static int Score(lua_State* L, int idx) { return lua_isnil(L, idx) ? 2 : Value<T>::Score(L, idx); }
     static HandleOrNull<T> Get(lua_State* L, int idx) {
         if (lua_isnil(L, idx)) {
             return {};
