@@ -59,7 +59,6 @@ void PlayableDirector::Play() {
     if (!graph && !BuildGraph())
         return;
     state = PlayState::Playing;
-    pauseRequested = false;
     // The first pass evaluates the current time itself.
     if (!seek)
         seek = time;

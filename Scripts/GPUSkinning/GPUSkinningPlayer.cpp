@@ -261,10 +261,9 @@ void GPUSkinningPlayer::UpdateFrame(const GPUSkinningClip* clip, int f) {
 }
 
 void GPUSkinningPlayer::UpdateMeshMaterials() {
-    const bool blending =
-        res && playingClip && lastPlayedClip && crossFadeTime > 0.0f && crossFadeTime >= crossFadeProgress;
-    const MaterialState state =
-        blending ? MaterialState::RootOff_BlendOn_CrossFadeRootOff : MaterialState::RootOff_BlendOff;
+    const MaterialState state = res && playingClip && IsCrossFading()
+                                    ? MaterialState::RootOff_BlendOn_CrossFadeRootOff
+                                    : MaterialState::RootOff_BlendOff;
     for (const auto& mesh : meshes) {
         if (auto* component = mesh.Get())
             component->UpdateMaterial(state, mpb);

@@ -20,7 +20,7 @@ inline constexpr std::string_view kKeywordRootOffBlendOnCrossFadeRootOff =
 inline constexpr std::string_view kPathSeparator = "/";
 inline constexpr std::string_view kTreeIndent = "    ";
 inline constexpr std::string_view kTreeLineEnd = "\n";
-inline constexpr std::string_view kDigestByteFormat = "{:x}";
+inline constexpr std::string_view kDigestByteFormat = "{:02x}";
 
 inline constexpr char kMeshNameSeparator = '_';
 

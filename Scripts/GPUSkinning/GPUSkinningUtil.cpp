@@ -106,12 +106,7 @@ std::string GPUSkinningUtil::MD5(std::string_view input) {
     if (!EVP_Digest(input.data(), input.size(), digest, &length, EVP_md5(), nullptr))
         return {};
     std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        std::string byte = fmt::format(fmt::runtime(texts::kDigestByteFormat), digest[i]);
-        if (byte.size() < 2)
-            byte.insert(0, 2 - byte.size(), '0');
-        text += byte;
-    }
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (unsigned int i = 0; i < length; ++i)
+        text += fmt::format(fmt::runtime(texts::kDigestByteFormat), digest[i]);
     return text;
 }
