@@ -5,6 +5,23 @@
 
 namespace spline::CurveUtility {
 
+namespace {
+
+// Value between the two entries around key, which lies inside the table's range of Key; a
+// fraction that is not a number (equal keys) gives the lower entry's value.
+template <float DistanceToInterpolation::*Key, float DistanceToInterpolation::*Value>
+float Interpolate(std::span<const DistanceToInterpolation> table, float key) {
+    const auto after = std::upper_bound(table.begin(), table.end(), key,
+                                        [](float k, const DistanceToInterpolation& e) { return k < e.*Key; });
+    const DistanceToInterpolation& high = *after;
+    const DistanceToInterpolation& low = *(after - 1);
+    const float fraction = (key - low.*Key) / (high.*Key - low.*Key);
+    return fraction >= 0.0f && fraction <= 1.0f ? low.*Value + (high.*Value - low.*Value) * fraction
+                                                : low.*Value;
+}
+
+} // namespace
+
 float CalculateCurveLengths(const BezierCurve& curve, std::span<DistanceToInterpolation> table) {
     if (table.empty())
         return 0.0f;
@@ -39,13 +56,7 @@ float GetDistanceToInterpolation(std::span<const DistanceToInterpolation> table,
         return 0.0f;
     if (!(distance < table.back().Distance))
         return 1.0f;
-    const auto after =
-        std::upper_bound(table.begin(), table.end(), distance,
-                         [](float d, const DistanceToInterpolation& e) { return d < e.Distance; });
-    const DistanceToInterpolation& high = *after;
-    const DistanceToInterpolation& low = *(after - 1);
-    const float fraction = (distance - low.Distance) / (high.Distance - low.Distance);
-    return fraction >= 0.0f && fraction <= 1.0f ? low.T + (high.T - low.T) * fraction : low.T;
+    return Interpolate<&DistanceToInterpolation::Distance, &DistanceToInterpolation::T>(table, distance);
 }
 
 float GetInterpolationToDistance(std::span<const DistanceToInterpolation> table, float t) {
@@ -53,13 +64,7 @@ float GetInterpolationToDistance(std::span<const DistanceToInterpolation> table,
         return 0.0f;
     if (!(t < 1.0f))
         return table.back().Distance;
-    const auto after = std::upper_bound(table.begin(), table.end(), t,
-                                        [](float v, const DistanceToInterpolation& e) { return v < e.T; });
-    const DistanceToInterpolation& high = *after;
-    const DistanceToInterpolation& low = *(after - 1);
-    const float fraction = (t - low.T) / (high.T - low.T);
-    return fraction >= 0.0f && fraction <= 1.0f ? low.Distance + (high.Distance - low.Distance) * fraction
-                                                : low.Distance;
+    return Interpolate<&DistanceToInterpolation::T, &DistanceToInterpolation::Distance>(table, t);
 }
 
 } // namespace spline::CurveUtility

@@ -1,5 +1,6 @@
 #include "Scripts/NavSpline/NavSplineAgent.h"
 
+#include "Platform/Engine/MathUtil.h"
 #include "Scripts/Common/Logger/Logger.h"
 #include "Scripts/LuaHost/Extensions/SceneObjectExtension.h"
 #include "Scripts/NavSpline/NavAgentTexts.h"
@@ -8,17 +9,10 @@
 #include "Scripts/NavSpline/NavSplineStation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace texts = nav_agent_texts;
 
 namespace {
-
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::denorm_min() * 8.0f);
-}
 
 float LengthOf(const PathSection& section) {
     return section.PathInfo.LinearSpline ? section.PathInfo.LinearSpline->GetLength() : 0.0f;
@@ -266,7 +260,7 @@ void NavSplineAgent::Advance(float deltaTime) {
         ++currentSection;
         distance -= length;
     }
-    objectAnimator.UpdateAnimation(!Approximately(distance, old));
+    objectAnimator.UpdateAnimation(!engine::math::Approximately(distance, old));
 }
 
 void NavSplineAgent::Pose() {

@@ -1,5 +1,6 @@
 #include "Scripts/Sim/SimDoor.h"
 
+#include "Platform/Engine/MathUtil.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Collider.h"
@@ -7,26 +8,7 @@
 #include "Scripts/Sim/SimDoorManager.h"
 #include "Scripts/Sim/SimTexts.h"
 
-#include <glm/geometric.hpp>
-
 #include <string>
-
-namespace {
-
-// The engine's vector equality.
-bool SamePosition(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
-}
-
-bool Overlap(const engine::Bounds& door, const engine::Bounds& other) {
-    const glm::vec3 doorMin = door.GetMin(), doorMax = door.GetMax();
-    const glm::vec3 otherMin = other.GetMin(), otherMax = other.GetMax();
-    return doorMin.x <= otherMax.x && doorMax.x >= otherMin.x && doorMin.y <= otherMax.y &&
-           doorMax.y >= otherMin.y && doorMin.z <= otherMax.z && doorMax.z >= otherMin.z;
-}
-
-} // namespace
 
 void SimDoor::Awake() {
     collider = GetComponent<physics::Collider>();
@@ -52,7 +34,7 @@ void SimDoor::OnDisable() {
 void SimDoor::Update() {
     if (transform) {
         const glm::vec3 position = transform->GetPosition();
-        if (!SamePosition(position, storedPosition)) {
+        if (!engine::math::Equal(position, storedPosition)) {
             SimDoorManager* manager = SimDoorManager::Instance();
             manager->RemoveDoor(this, storedPosition);
             storedPosition = position;
@@ -67,7 +49,7 @@ bool SimDoor::CheckTrigger(const engine::Bounds& bound) {
     const std::uint64_t frame = engine::Time::GetFrameCount();
     if (open && lastTriggerFrame == frame)
         return true;
-    if (!collider || !Overlap(collider->GetBounds(), bound))
+    if (!collider || !collider->GetBounds().Intersects(bound))
         return false;
     SetOpen(true);
     lastTriggerFrame = frame;

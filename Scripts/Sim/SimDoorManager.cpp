@@ -1,5 +1,6 @@
 #include "Scripts/Sim/SimDoorManager.h"
 
+#include "Platform/Engine/MathUtil.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Physics/Collider.h"
 #include "Scripts/NavSpline/NavSplineAgent.h"
@@ -10,7 +11,7 @@
 namespace {
 
 int RoundAhead(float component) {
-    return std::isnan(component) ? 0 : static_cast<int>(std::nearbyint(std::clamp(component, -1.0f, 1.0f)));
+    return engine::math::RoundToInt(std::clamp(component, -1.0f, 1.0f));
 }
 
 // Far-off or NaN positions stay outside the grid without overflowing an int.
@@ -33,7 +34,6 @@ void SimDoorManager::BuildGrid() {
 }
 
 glm::ivec2 SimDoorManager::AheadOffset(const glm::vec3& forward) {
-    // The default rounding mode rounds halves to even.
     return {RoundAhead(forward.x), RoundAhead(forward.z)};
 }
 

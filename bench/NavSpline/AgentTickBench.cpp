@@ -42,7 +42,6 @@ void Populate() {
     object->SetActive(false);
     auto* container = object->AddComponent<spline::SplineContainer>();
     std::vector<spline::BezierKnot> knots;
-    std::vector<SpecialNode> nodes;
     for (int i = 0; i < kKnots; ++i) {
         points.emplace_back(kSpacing * static_cast<float>(i), 0.0f, static_cast<float>(i % 3));
         knots.push_back(spline::BezierKnot{points.back()});
