@@ -128,7 +128,15 @@ void Dictionary::Set(const Any& key, const Any& value) {
 }
 
 std::optional<Any> Dictionary::KeyIfFits(const Any& key) const {
-    return key.IsNil() ? std::nullopt : Type()->Parameters()[0]->Coerce(key);
+    if (key.IsNil()) {
+        return std::nullopt;
+    }
+    std::optional<Any> fitted = Type()->Parameters()[0]->Coerce(key);
+    // No NaN key is ever held, and the key order would match it with any float.
+    if (fitted && fitted->IsFloat() && std::isnan(fitted->AsNumber())) {
+        return std::nullopt;
+    }
+    return fitted;
 }
 
 bool Dictionary::ContainsKey(const Any& key) const {

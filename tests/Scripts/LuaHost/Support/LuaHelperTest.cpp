@@ -135,6 +135,9 @@ TEST_F(LuaHelperTest, CollectionTypesAreInternedAndTheirInstancesFitItems) {
         dict:Add("a", 1) dict:Set("b", 2.5) dict:Set("a", 3)
         dictText = dict.Count .. ":" .. dict:Get("a") .. "," .. dict:Get("b")
         removed = dict:Remove("a") and not dict:ContainsKey("a")
+        local floats = H.CreateDictionaryInstance(T.Double, T.String)
+        floats:Add(1.5, "x")
+        nanMisses = not floats:ContainsKey(0/0) and not floats:Remove(0/0) and floats:Get(1.5) == "x"
         local array = H.CreateArrayInstance(T.Boolean, 3)
         array:Set(1, true)
         arrayText = array.Type.Name .. " " .. array.Length .. ":" .. tostring(array:Get(0)) .. tostring(array:Get(1))
@@ -151,6 +154,7 @@ TEST_F(LuaHelperTest, CollectionTypesAreInternedAndTheirInstancesFitItems) {
     EXPECT_EQ(Global("afterRemove").AsString(), "2:1");
     EXPECT_EQ(Global("dictText").AsString(), "2:3.0,2.5");
     EXPECT_TRUE(Global("removed").AsBool());
+    EXPECT_TRUE(Global("nanMisses").AsBool());
     EXPECT_EQ(Global("arrayText").AsString(), "Boolean[] 3:falsetrue");
     EXPECT_EQ(Global("ints").AsInteger(), 0);
     EXPECT_TRUE(Global("objects").IsNil());
