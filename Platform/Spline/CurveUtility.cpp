@@ -13,6 +13,11 @@ template <float DistanceToInterpolation::*Key, float DistanceToInterpolation::*V
 float Interpolate(std::span<const DistanceToInterpolation> table, float key) {
     const auto after = std::upper_bound(table.begin(), table.end(), key,
                                         [](float k, const DistanceToInterpolation& e) { return k < e.*Key; });
+    // A table whose keys never reach key (all zero for an unmeasured curve) ends at its bounds.
+    if (after == table.end())
+        return table.back().*Value;
+    if (after == table.begin())
+        return table.front().*Value;
     const DistanceToInterpolation& high = *after;
     const DistanceToInterpolation& low = *(after - 1);
     const float fraction = (key - low.*Key) / (high.*Key - low.*Key);

@@ -100,6 +100,9 @@ TEST(CurveTest, LookupsStayInsideTheTableForNaNInputsAndBrokenCurves) {
         EXPECT_EQ(spline::CurveUtility::GetDistanceToInterpolation(table, nan), 0.0f);
         EXPECT_EQ(spline::CurveUtility::GetInterpolationToDistance(table, nan), 0.0f);
     }
+    // A table never filled in: every key is 0, so the search for t = 0.5 finds no entry above it.
+    const std::vector<spline::DistanceToInterpolation> unmeasured(4);
+    EXPECT_EQ(spline::CurveUtility::GetInterpolationToDistance(unmeasured, 0.5f), 0.0f);
 }
 
 TEST(CurveTest, BakedSplineMeasuresOpenAndClosedAndMovesByDistance) {
