@@ -1,6 +1,6 @@
 #include "tools/ContentBuilder/SdfFontMode.h"
 
-#include "tools/ContentBuilder/BuilderTexts.h"
+#include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/SdfFontBuilder.h"
 #include "tools/ContentBuilder/SdfFontTexts.h"
 
@@ -29,9 +29,7 @@ int RunSdfFontMode(std::span<char* const> args) {
     std::string error;
     const auto font = BuildSdfFont(sheet, error);
     if (!font || !WriteSdfFont(*font, output, error)) {
-        fmt::print(stderr, fmt::runtime(texts::Failed), error);
-        fmt::print(stderr, "\n");
-        return 1;
+        return ReportFailure(error);
     }
     fmt::print(fmt::runtime(sdf_texts::Built), output, font->glyphs.size(), font->atlasWidth,
                font->atlasHeight);

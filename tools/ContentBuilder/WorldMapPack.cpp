@@ -1,6 +1,6 @@
 #include "tools/ContentBuilder/WorldMapPack.h"
 
-#include "tools/ContentBuilder/BuilderTexts.h"
+#include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/WorldMapTexts.h"
 
 #include <fmt/format.h>
@@ -197,9 +197,7 @@ int RunWorldMapMode(std::span<char* const> args) {
     std::string error;
     const auto packed = PackWorldMap(source, output, error);
     if (!packed) {
-        fmt::print(stderr, fmt::runtime(contentbuilder::texts::Failed), error);
-        fmt::print(stderr, "\n");
-        return 1;
+        return ReportFailure(error);
     }
     fmt::print(fmt::runtime(maptexts::Built), packed->settings.string(), packed->blocks, packed->cells);
     fmt::print("\n");
