@@ -4,6 +4,7 @@
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "tools/ContentBuilder/BoneTextureBake.h"
 #include "tools/ContentBuilder/GPUSkinningTexts.h"
+#include "tools/ContentBuilder/ModeOptions.h"
 #include "tools/ContentBuilder/ModeReport.h"
 
 #include <fmt/format.h>
@@ -74,15 +75,9 @@ int RunGPUSkinningMode(std::span<char* const> args) {
     std::string description;
     std::string texture;
     std::string output;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string_view name = args[i];
-        if (name == skin::OptDescription)
-            description = args[i + 1];
-        else if (name == skin::OptTexture)
-            texture = args[i + 1];
-        else if (name == skin::OptOutput)
-            output = args[i + 1];
-    }
+    ReadModeOptions(
+        args,
+        {{skin::OptDescription, &description}, {skin::OptTexture, &texture}, {skin::OptOutput, &output}});
     if (description.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", skin::Usage);
         return 2;

@@ -1,5 +1,6 @@
 #include "tools/ContentBuilder/SdfFontMode.h"
 
+#include "tools/ContentBuilder/ModeOptions.h"
 #include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/SdfFontBuilder.h"
 #include "tools/ContentBuilder/SdfFontTexts.h"
@@ -15,13 +16,7 @@ namespace contentbuilder {
 int RunSdfFontMode(std::span<char* const> args) {
     std::string sheet;
     std::string output;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string_view name = args[i];
-        if (name == sdf_texts::OptSheet)
-            sheet = args[i + 1];
-        else if (name == sdf_texts::OptOutput)
-            output = args[i + 1];
-    }
+    ReadModeOptions(args, {{sdf_texts::OptSheet, &sheet}, {sdf_texts::OptOutput, &output}});
     if (sheet.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", sdf_texts::Usage);
         return 2;

@@ -1,5 +1,6 @@
 #include "tools/ContentBuilder/WorldMapPack.h"
 
+#include "tools/ContentBuilder/ModeOptions.h"
 #include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/WorldMapTexts.h"
 
@@ -183,13 +184,7 @@ std::optional<PackedWorldMap> PackWorldMap(const std::filesystem::path& source,
 int RunWorldMapMode(std::span<char* const> args) {
     std::string source;
     std::string output;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string_view name = args[i];
-        if (name == maptexts::OptSource)
-            source = args[i + 1];
-        else if (name == maptexts::OptOutput)
-            output = args[i + 1];
-    }
+    ReadModeOptions(args, {{maptexts::OptSource, &source}, {maptexts::OptOutput, &output}});
     if (source.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", maptexts::Usage);
         return 2;
