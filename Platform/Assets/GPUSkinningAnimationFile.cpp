@@ -280,7 +280,34 @@ std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& 
 }
 
 std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& error, bool withTexture);
+                                             std::string& error, bool withTexture) {
+    const size_t magic = texts::Magic.size();
+    if (bytes.size() < skinning_file::kHeaderLength ||
+        std::memcmp(bytes.data(), texts::Magic.data(), magic) != 0 ||
+        Get32(bytes.data() + magic) != skinning_file::kFormatVersion) {
+        error = texts::ErrHeader;
+        return nullptr;
+    }
+    const size_t length = Get32(bytes.data() + magic + 4);
+    const size_t room = bytes.size() - skinning_file::kHeaderLength;
+    if (length > room || length > skinning_file::kMaxDescriptionBytes) {
+        error = fmt::format(fmt::runtime(texts::ErrJsonLength), length, room);
+        return nullptr;
+    }
+    const auto body = bytes.subspan(skinning_file::kHeaderLength);
+    const json description =
+        json::parse(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length), nullptr, false);
+    if (description.is_discarded()) {
+        error = texts::ErrJson;
+        return nullptr;
+    }
+    try {
+        return Read(name, description, body.subspan(length), withTexture);
+    } catch (const FormError& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -312,40 +339,6 @@ std::shared_ptr<render::Texture2D> CreateBoneTexture(std::span<const std::uint8_
     texture->Apply(false, true);
     return texture;
 }
-
-namespace {
-
-std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& error, bool withTexture) {
-    const size_t magic = texts::Magic.size();
-    if (bytes.size() < skinning_file::kHeaderLength ||
-        std::memcmp(bytes.data(), texts::Magic.data(), magic) != 0 ||
-        Get32(bytes.data() + magic) != skinning_file::kFormatVersion) {
-        error = texts::ErrHeader;
-        return nullptr;
-    }
-    const size_t length = Get32(bytes.data() + magic + 4);
-    const size_t room = bytes.size() - skinning_file::kHeaderLength;
-    if (length > room || length > skinning_file::kMaxDescriptionBytes) {
-        error = fmt::format(fmt::runtime(texts::ErrJsonLength), length, room);
-        return nullptr;
-    }
-    const auto body = bytes.subspan(skinning_file::kHeaderLength);
-    const json description =
-        json::parse(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length), nullptr, false);
-    if (description.is_discarded()) {
-        error = texts::ErrJson;
-        return nullptr;
-    }
-    try {
-        return Read(name, description, body.subspan(length), withTexture);
-    } catch (const FormError& failure) {
-        error = failure.what();
-        return nullptr;
-    }
-}
-
-} // namespace
 
 std::shared_ptr<GPUSkinningAnimation>
 MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) {
