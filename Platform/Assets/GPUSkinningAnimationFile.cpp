@@ -1,6 +1,7 @@
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
 
 #include "Platform/Assets/GPUSkinningTexts.h"
+#include "Platform/Assets/LittleEndian.h"
 #include "Platform/Engine/LogSink.h"
 
 #include <fmt/format.h>
@@ -224,15 +225,6 @@ std::vector<std::string> Locations(const json& list, const char* key) {
         locations.push_back(location.get<std::string>());
     }
     return locations;
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-std::uint32_t Get32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 // With withTexture, the bone texture is made.
