@@ -4,6 +4,7 @@
 #include "Platform/Assets/AssetObjects.h"
 #include "Platform/Assets/AssetTexts.h"
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
+#include "Platform/Assets/LittleEndian.h"
 #include "Platform/Assets/SdfFont.h"
 #include "Platform/Render/RenderAssets.h"
 #include "Platform/Skeletal/SkeletonData.h"
@@ -24,13 +25,6 @@ constexpr size_t FmtBits = 14;
 constexpr size_t FmtMinLength = 16;
 constexpr unsigned BitsPerByte = 8;
 
-uint32_t Le32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t Le16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
 std::shared_ptr<engine::Object> MakeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes) {
     if (bytes.size() < RiffHeaderLength || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
@@ -42,13 +36,13 @@ std::shared_ptr<engine::Object> MakeAudioClip(const std::string& name, const std
     size_t at = RiffHeaderLength;
     while (at + ChunkHeaderLength <= bytes.size()) {
         const uint8_t* chunk = bytes.data() + at;
-        const uint32_t length = Le32(chunk + 4);
+        const uint32_t length = Get32(chunk + 4);
         const uint8_t* body = chunk + ChunkHeaderLength;
         const size_t left = bytes.size() - at - ChunkHeaderLength;
         if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= FmtMinLength && left >= FmtMinLength) {
-            channels = Le16(body + FmtChannels);
-            rate = Le32(body + FmtRate);
-            bits = Le16(body + FmtBits);
+            channels = Get16(body + FmtChannels);
+            rate = Get32(body + FmtRate);
+            bits = Get16(body + FmtBits);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             const unsigned frameBytes = channels * (bits / BitsPerByte);
             if (frameBytes == 0) {

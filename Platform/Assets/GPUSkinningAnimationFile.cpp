@@ -1,6 +1,7 @@
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
 
 #include "Platform/Assets/GPUSkinningTexts.h"
+#include "Platform/Assets/LittleEndian.h"
 #include "Platform/Engine/LogSink.h"
 
 #include <fmt/format.h>
@@ -226,15 +227,6 @@ std::vector<std::string> Locations(const json& list, const char* key) {
     return locations;
 }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-std::uint32_t Get32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 // With withTexture, the bone texture is made.
 std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& description,
                                            std::span<const std::uint8_t> texture, bool withTexture) {
@@ -280,7 +272,34 @@ std::shared_ptr<GPUSkinningAnimation> Read(const std::string& name, const json& 
 }
 
 std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& error, bool withTexture);
+                                             std::string& error, bool withTexture) {
+    const size_t magic = texts::Magic.size();
+    if (bytes.size() < skinning_file::kHeaderLength ||
+        std::memcmp(bytes.data(), texts::Magic.data(), magic) != 0 ||
+        Get32(bytes.data() + magic) != skinning_file::kFormatVersion) {
+        error = texts::ErrHeader;
+        return nullptr;
+    }
+    const size_t length = Get32(bytes.data() + magic + 4);
+    const size_t room = bytes.size() - skinning_file::kHeaderLength;
+    if (length > room || length > skinning_file::kMaxDescriptionBytes) {
+        error = fmt::format(fmt::runtime(texts::ErrJsonLength), length, room);
+        return nullptr;
+    }
+    const auto body = bytes.subspan(skinning_file::kHeaderLength);
+    const json description =
+        json::parse(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length), nullptr, false);
+    if (description.is_discarded()) {
+        error = texts::ErrJson;
+        return nullptr;
+    }
+    try {
+        return Read(name, description, body.subspan(length), withTexture);
+    } catch (const FormError& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -312,40 +331,6 @@ std::shared_ptr<render::Texture2D> CreateBoneTexture(std::span<const std::uint8_
     texture->Apply(false, true);
     return texture;
 }
-
-namespace {
-
-std::shared_ptr<GPUSkinningAnimation> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& error, bool withTexture) {
-    const size_t magic = texts::Magic.size();
-    if (bytes.size() < skinning_file::kHeaderLength ||
-        std::memcmp(bytes.data(), texts::Magic.data(), magic) != 0 ||
-        Get32(bytes.data() + magic) != skinning_file::kFormatVersion) {
-        error = texts::ErrHeader;
-        return nullptr;
-    }
-    const size_t length = Get32(bytes.data() + magic + 4);
-    const size_t room = bytes.size() - skinning_file::kHeaderLength;
-    if (length > room || length > skinning_file::kMaxDescriptionBytes) {
-        error = fmt::format(fmt::runtime(texts::ErrJsonLength), length, room);
-        return nullptr;
-    }
-    const auto body = bytes.subspan(skinning_file::kHeaderLength);
-    const json description =
-        json::parse(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length), nullptr, false);
-    if (description.is_discarded()) {
-        error = texts::ErrJson;
-        return nullptr;
-    }
-    try {
-        return Read(name, description, body.subspan(length), withTexture);
-    } catch (const FormError& failure) {
-        error = failure.what();
-        return nullptr;
-    }
-}
-
-} // namespace
 
 std::shared_ptr<GPUSkinningAnimation>
 MakeGPUSkinningAnimation(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) {

@@ -1,6 +1,7 @@
 #include "Platform/Assets/SdfFont.h"
 
 #include "Platform/Assets/AssetTexts.h"
+#include "Platform/Assets/LittleEndian.h"
 
 #include <fmt/format.h>
 
@@ -9,24 +10,6 @@
 
 namespace assets {
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint16_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    Put16(out, static_cast<uint16_t>(value));
-    Put16(out, static_cast<uint16_t>(value >> 16));
-}
-
-uint16_t Get16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t Get32(const uint8_t* p) {
-    return Get16(p) | (static_cast<uint32_t>(Get16(p + 2)) << 16);
-}
 
 bool IsCharacter(uint32_t codePoint) {
     return codePoint <= sdf::kMaxCodePoint && (codePoint < 0xD800 || codePoint > 0xDFFF);

@@ -4,19 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The template as docs/writing-a-game.md walks through it: version 1 updates to version 2 and
 // restarts on it; the next run finds it up to date. The last two lines of each run are logged in the
@@ -42,13 +35,13 @@ TEST(TemplateGameTest, UpdatesToTheSecondVersionAndKeepsItsSaveInTheDataFolder) 
                          "[template] hello from version 2 (run 2)", "[template] version 2 quits",
                          "gameclient: the game ended after"});
     EXPECT_FALSE(second.Contains("[error]")) << second.output;
-    EXPECT_EQ(ReadText(client.DataFolder() / "template-runs.txt"), "2");
+    EXPECT_EQ(testsupport::ReadFile(client.DataFolder() / "template-runs.txt"), "2");
     EXPECT_TRUE(client.WorkingFolderFiles().empty());
 }
 
 // The page names every script of the template, so a script added or renamed there shows up here.
 TEST(TemplateGameTest, TheGuideNamesEveryScriptOfTheTemplate) {
-    const std::string guide = ReadText(fs::path(GC_SOURCE_DIR) / "docs" / "writing-a-game.md");
+    const std::string guide = testsupport::ReadFile(fs::path(GC_SOURCE_DIR) / "docs" / "writing-a-game.md");
     ASSERT_FALSE(guide.empty());
     for (const auto& entry : fs::recursive_directory_iterator(DemoContent::TemplateSources())) {
         if (entry.path().extension() != ".lua" && entry.path().filename() != "package.json" &&

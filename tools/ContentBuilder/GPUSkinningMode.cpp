@@ -3,8 +3,9 @@
 #include "Platform/Assets/GPUSkinningAnimationFile.h"
 #include "Scripts/Common/Utility/GameUtility/GameUtility.h"
 #include "tools/ContentBuilder/BoneTextureBake.h"
-#include "tools/ContentBuilder/BuilderTexts.h"
 #include "tools/ContentBuilder/GPUSkinningTexts.h"
+#include "tools/ContentBuilder/ModeOptions.h"
+#include "tools/ContentBuilder/ModeReport.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -68,27 +69,15 @@ std::vector<uint8_t> BlankTexture(const nlohmann::json& document) {
     return std::vector<uint8_t>(size_t(width * height) * assets::skinning_file::kTexelBytes);
 }
 
-int Fail(const std::string& error) {
-    fmt::print(stderr, fmt::runtime(texts::Failed), error);
-    fmt::print(stderr, "\n");
-    return 1;
-}
-
 } // namespace
 
 int RunGPUSkinningMode(std::span<char* const> args) {
     std::string description;
     std::string texture;
     std::string output;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string_view name = args[i];
-        if (name == skin::OptDescription)
-            description = args[i + 1];
-        else if (name == skin::OptTexture)
-            texture = args[i + 1];
-        else if (name == skin::OptOutput)
-            output = args[i + 1];
-    }
+    ReadModeOptions(
+        args,
+        {{skin::OptDescription, &description}, {skin::OptTexture, &texture}, {skin::OptOutput, &output}});
     if (description.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", skin::Usage);
         return 2;
@@ -96,28 +85,28 @@ int RunGPUSkinningMode(std::span<char* const> args) {
     std::string error;
     const auto text = ReadBounded(description, assets::skinning_file::kMaxDescriptionBytes, error);
     if (!text)
-        return Fail(error);
+        return ReportFailure(error);
     const nlohmann::json document = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
     if (document.is_discarded())
-        return Fail(fmt::format(fmt::runtime(skin::ErrJson), description));
+        return ReportFailure(fmt::format(fmt::runtime(skin::ErrJson), description));
     const std::optional<std::vector<uint8_t>> texels =
         texture.empty() ? BlankTexture(document) : ReadBounded(texture, kMaxTextureBytes, error);
     if (!texels)
-        return Fail(error);
+        return ReportFailure(error);
     std::vector<uint8_t> packed = assets::EncodeGPUSkinningAnimation(document, *texels);
     const auto anim = assets::CheckGPUSkinningAnimation(packed, error);
     if (!anim)
-        return Fail(fmt::format(fmt::runtime(skin::ErrRefused), error));
+        return ReportFailure(fmt::format(fmt::runtime(skin::ErrRefused), error));
     if (!TexelsSuffice(*anim, error))
-        return Fail(error);
+        return ReportFailure(error);
     if (texture.empty()) {
         const auto baked = BakeBoneTexture(*anim, error);
         if (!baked)
-            return Fail(error);
+            return ReportFailure(error);
         packed = assets::EncodeGPUSkinningAnimation(document, *baked);
     }
     if (!GameUtility::SafeWriteAllBytes(output, packed))
-        return Fail(fmt::format(fmt::runtime(skin::ErrWrite), output));
+        return ReportFailure(fmt::format(fmt::runtime(skin::ErrWrite), output));
     fmt::print(fmt::runtime(skin::Built), output, anim->bones.size(), anim->clips.size(), anim->textureWidth,
                anim->textureHeight);
     fmt::print("\n");

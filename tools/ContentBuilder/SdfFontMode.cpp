@@ -1,6 +1,7 @@
 #include "tools/ContentBuilder/SdfFontMode.h"
 
-#include "tools/ContentBuilder/BuilderTexts.h"
+#include "tools/ContentBuilder/ModeOptions.h"
+#include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/SdfFontBuilder.h"
 #include "tools/ContentBuilder/SdfFontTexts.h"
 
@@ -15,13 +16,7 @@ namespace contentbuilder {
 int RunSdfFontMode(std::span<char* const> args) {
     std::string sheet;
     std::string output;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string_view name = args[i];
-        if (name == sdf_texts::OptSheet)
-            sheet = args[i + 1];
-        else if (name == sdf_texts::OptOutput)
-            output = args[i + 1];
-    }
+    ReadModeOptions(args, {{sdf_texts::OptSheet, &sheet}, {sdf_texts::OptOutput, &output}});
     if (sheet.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", sdf_texts::Usage);
         return 2;
@@ -29,9 +24,7 @@ int RunSdfFontMode(std::span<char* const> args) {
     std::string error;
     const auto font = BuildSdfFont(sheet, error);
     if (!font || !WriteSdfFont(*font, output, error)) {
-        fmt::print(stderr, fmt::runtime(texts::Failed), error);
-        fmt::print(stderr, "\n");
-        return 1;
+        return ReportFailure(error);
     }
     fmt::print(fmt::runtime(sdf_texts::Built), output, font->glyphs.size(), font->atlasWidth,
                font->atlasHeight);

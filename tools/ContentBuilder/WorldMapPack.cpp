@@ -1,6 +1,7 @@
 #include "tools/ContentBuilder/WorldMapPack.h"
 
-#include "tools/ContentBuilder/BuilderTexts.h"
+#include "tools/ContentBuilder/ModeOptions.h"
+#include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/WorldMapTexts.h"
 
 #include <fmt/format.h>
@@ -183,13 +184,7 @@ std::optional<PackedWorldMap> PackWorldMap(const std::filesystem::path& source,
 int RunWorldMapMode(std::span<char* const> args) {
     std::string source;
     std::string output;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string_view name = args[i];
-        if (name == maptexts::OptSource)
-            source = args[i + 1];
-        else if (name == maptexts::OptOutput)
-            output = args[i + 1];
-    }
+    ReadModeOptions(args, {{maptexts::OptSource, &source}, {maptexts::OptOutput, &output}});
     if (source.empty() || output.empty()) {
         fmt::print(stderr, "{}\n", maptexts::Usage);
         return 2;
@@ -197,9 +192,7 @@ int RunWorldMapMode(std::span<char* const> args) {
     std::string error;
     const auto packed = PackWorldMap(source, output, error);
     if (!packed) {
-        fmt::print(stderr, fmt::runtime(contentbuilder::texts::Failed), error);
-        fmt::print(stderr, "\n");
-        return 1;
+        return ReportFailure(error);
     }
     fmt::print(fmt::runtime(maptexts::Built), packed->settings.string(), packed->blocks, packed->cells);
     fmt::print("\n");

@@ -2,6 +2,7 @@
 #include "tools/ContentBuilder/CommandLine.h"
 #include "tools/ContentBuilder/GPUSkinningMode.h"
 #include "tools/ContentBuilder/GPUSkinningTexts.h"
+#include "tools/ContentBuilder/ModeReport.h"
 #include "tools/ContentBuilder/SdfFontMode.h"
 #include "tools/ContentBuilder/SdfFontTexts.h"
 #include "tools/ContentBuilder/WorldMapPack.h"
@@ -17,17 +18,11 @@ namespace {
 
 using namespace contentbuilder;
 
-int Fail(const std::string& error) {
-    fmt::print(stderr, fmt::runtime(texts::Failed), error);
-    fmt::print(stderr, "\n");
-    return 1;
-}
-
 int Build(const BuildOptions& options) {
     std::string error;
     const auto manifest = BuildPackage(options, error);
     if (!manifest) {
-        return Fail(error);
+        return ReportFailure(error);
     }
     fmt::print(fmt::runtime(texts::Built), manifest->package, manifest->version, manifest->bundles.size());
     fmt::print("\n");
@@ -38,7 +33,7 @@ int Patch(const PatchOptions& options) {
     std::string error;
     const auto archive = BuildPatchArchive(options, error);
     if (!archive) {
-        return Fail(error);
+        return ReportFailure(error);
     }
     for (const std::string& line : archive->contents) {
         fmt::print("{}\n", line);
@@ -54,7 +49,7 @@ int Version(const VersionOptions& options) {
     std::string error;
     const auto written = WriteVersionEntry(options, error);
     if (!written) {
-        return Fail(error);
+        return ReportFailure(error);
     }
     fmt::print(fmt::runtime(texts::VersionWritten), options.appId, options.versionFile, written->res,
                written->latestRes);
