@@ -105,10 +105,14 @@ void CameraController::OnDisable() {
         swipeGesture->SetEnabled(false);
     if (pinchGesture)
         pinchGesture->SetEnabled(false);
+    RemoveWheelListener();
+    UpdateAudioListener(true);
+}
+
+void CameraController::RemoveWheelListener() {
     if (wheelListener)
         ui::Stage::Instance().RemoveEventListener(std::string(ui::texts::EventMouseWheel), wheelListener);
     wheelListener = 0;
-    UpdateAudioListener(true);
 }
 
 void CameraController::LateUpdate() {
@@ -129,9 +133,7 @@ void CameraController::OnDestroy() {
         swipeGesture->Dispose();
     if (pinchGesture)
         pinchGesture->Dispose();
-    if (wheelListener)
-        ui::Stage::Instance().RemoveEventListener(std::string(ui::texts::EventMouseWheel), wheelListener);
-    wheelListener = 0;
+    RemoveWheelListener();
     onSwipeBegin = nullptr;
     onSwipeMove = nullptr;
     onSwipeEnd = nullptr;

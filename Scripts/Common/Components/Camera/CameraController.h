@@ -113,6 +113,7 @@ private:
     void SetZoom(float value);
     void UpdateAudioListener(bool reset);
     void UpdateShadowDistance();
+    void RemoveWheelListener();
     void RecordInputPoint();
     bool TouchCountsForCamera() const;
     glm::vec3 GroundUnderTouch(glm::vec2 stagePoint) const;
