@@ -156,7 +156,7 @@ void TerritoryManager::AddTerritory(std::int64_t ownerId, std::int32_t x, std::i
     cells.Add(ownerId, x, z, size, buildTime, colorIndex);
     if (canPlaceShown)
         cells.RebuildCanPlaceCells();
-    lastCameraSize = kForceRefresh;
+    SetForceUpdate();
 }
 
 void TerritoryManager::RemoveTerritory(std::int64_t ownerId, std::int32_t x, std::int32_t z) {
@@ -169,7 +169,7 @@ void TerritoryManager::RebuildTerritoryCells() {
     cells.RebuildTerritoryCells();
     if (canPlaceShown)
         cells.RebuildCanPlaceCells();
-    lastCameraSize = kForceRefresh;
+    SetForceUpdate();
 }
 
 void TerritoryManager::RebuildCanPlaceCells() {
@@ -192,7 +192,7 @@ void TerritoryManager::ShowTerritory(bool show) {
     territoryPixels.assign(static_cast<size_t>(kTextureSide) * kTextureSide, kFree);
     overlayCamera = render::Camera::GetMain();
     overlayCameraTransform = overlayCamera ? &overlayCamera->GetSceneObject().GetTransform() : nullptr;
-    lastCameraSize = kForceRefresh;
+    SetForceUpdate();
 }
 
 void TerritoryManager::ShowCanPlacedArea(bool show) {
@@ -211,7 +211,7 @@ void TerritoryManager::ShowCanPlacedArea(bool show) {
         canPlaceTrans->SetLocalScale(glm::vec3(static_cast<float>(kMaskSide)));
     canPlacePixels.assign(static_cast<size_t>(kMaskSide) * kMaskSide, kFree);
     RebuildCanPlaceCells();
-    lastCameraSize = kForceRefresh;
+    SetForceUpdate();
 }
 
 void TerritoryManager::ShowPreviewTerritory(bool show, std::int32_t size) {

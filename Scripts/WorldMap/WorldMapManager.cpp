@@ -145,8 +145,7 @@ void WorldMapManager::ShowMap(bool show, bool hasRuins) {
     if (hasRuins)
         ShowRuins(show);
     if (!show) {
-        decorationUpdater.ClearAll();
-        blockUpdater.ClearAll();
+        ForgetStreamedCells();
         hiddenDecorationCells.clear();
         ShowResArea(false);
         return;

@@ -105,10 +105,14 @@ void CameraController::OnDisable() {
         swipeGesture->SetEnabled(false);
     if (pinchGesture)
         pinchGesture->SetEnabled(false);
+    RemoveWheelListener();
+    UpdateAudioListener(true);
+}
+
+void CameraController::RemoveWheelListener() {
     if (wheelListener)
         ui::Stage::Instance().RemoveEventListener(std::string(ui::texts::EventMouseWheel), wheelListener);
     wheelListener = 0;
-    UpdateAudioListener(true);
 }
 
 void CameraController::LateUpdate() {
@@ -129,9 +133,7 @@ void CameraController::OnDestroy() {
         swipeGesture->Dispose();
     if (pinchGesture)
         pinchGesture->Dispose();
-    if (wheelListener)
-        ui::Stage::Instance().RemoveEventListener(std::string(ui::texts::EventMouseWheel), wheelListener);
-    wheelListener = 0;
+    RemoveWheelListener();
     onSwipeBegin = nullptr;
     onSwipeMove = nullptr;
     onSwipeEnd = nullptr;
@@ -463,26 +465,24 @@ void CameraController::FocusOn(glm::vec3 target, float screenOffsetY, float orth
 void CameraController::CancelFocusOn(float duration) {
     if (!isFocused)
         return;
-    isFocused = false;
-    const engine::Ref<CameraController> self(this);
-    LookAtAndZoom(restoreTargetOnCancel ? savedTargetPos : NoTarget, savedZoom, duration,
-                  tween::Ease::QuadOut, [self] {
-                      if (CameraController* controller = self.Get())
-                          controller->isFocusTweening = false;
-                  });
-    isFocusTweening = true;
+    ReturnFromFocus(restoreTargetOnCancel ? savedTargetPos : NoTarget, duration);
 }
 
 void CameraController::UpgradeCancelFocusOn(glm::vec3 target, float screenOffsetY, float duration) {
     if (!isFocused)
         return;
-    isFocused = false;
     const glm::vec3 s = GroundAtScreenOffset(screenOffsetY);
     const glm::vec3 q = RaycastGround(engine::Ray(target, glm::normalize(cameraTransform->GetForward())));
+    ReturnFromFocus(targetPos + q - s, duration);
+}
+
+void CameraController::ReturnFromFocus(glm::vec3 target, float duration) {
+    isFocused = false;
     const engine::Ref<CameraController> self(this);
-    LookAtAndZoom(targetPos + q - s, savedZoom, duration, tween::Ease::QuadOut, [self] {
+    LookAtAndZoom(target, savedZoom, duration, tween::Ease::QuadOut, [self] {
         if (CameraController* controller = self.Get())
             controller->isFocusTweening = false;
     });
+    // Set after the tween starts: starting it kills the previous one, which clears the flag.
     isFocusTweening = true;
 }

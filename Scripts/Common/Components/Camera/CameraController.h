@@ -113,10 +113,13 @@ private:
     void SetZoom(float value);
     void UpdateAudioListener(bool reset);
     void UpdateShadowDistance();
+    void RemoveWheelListener();
     void RecordInputPoint();
     bool TouchCountsForCamera() const;
     glm::vec3 GroundUnderTouch(glm::vec2 stagePoint) const;
     glm::vec3 GroundAtScreenOffset(float screenOffsetY) const;
+    // Tweens back to the point at the zoom saved on focusing.
+    void ReturnFromFocus(glm::vec3 target, float duration);
     void DecaySwipeVelocity(float now);
     tween::TweenTarget Target() const;
     void StartZoomTween(float size, float duration, tween::Ease ease, const Callback& onComplete);
