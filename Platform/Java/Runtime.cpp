@@ -25,6 +25,14 @@ State& Vm() {
     static State state;
     return state;
 }
+
+// The caller holds the lock.
+ClassEntry& DefinedClass(std::string_view className) {
+    auto found = Vm().classes.find(className);
+    if (found == Vm().classes.end())
+        throw JavaException(FailureKind::ClassNotFound, std::string(className));
+    return found->second;
+}
 } // namespace
 
 void Runtime::DefineClass(std::string name) {
@@ -42,10 +50,7 @@ void Runtime::RemoveClass(std::string_view name) {
 void Runtime::SetStaticField(std::string_view className, std::string field,
                              std::shared_ptr<ScriptedObject> object) {
     std::lock_guard guard(Vm().lock);
-    auto found = Vm().classes.find(className);
-    if (found == Vm().classes.end())
-        throw JavaException(FailureKind::ClassNotFound, std::string(className));
-    found->second.staticFields.insert_or_assign(std::move(field), std::move(object));
+    DefinedClass(className).staticFields.insert_or_assign(std::move(field), std::move(object));
 }
 
 void Runtime::RemoveStaticField(std::string_view className, std::string_view field) {
@@ -60,20 +65,14 @@ void Runtime::RemoveStaticField(std::string_view className, std::string_view fie
 
 void Runtime::DefineConstructor(std::string_view className, Constructor constructor) {
     std::lock_guard guard(Vm().lock);
-    auto found = Vm().classes.find(className);
-    if (found == Vm().classes.end())
-        throw JavaException(FailureKind::ClassNotFound, std::string(className));
-    found->second.constructor = std::move(constructor);
+    DefinedClass(className).constructor = std::move(constructor);
 }
 
 std::shared_ptr<ScriptedObject> Runtime::Construct(std::string_view className) {
     Constructor constructor;
     {
         std::lock_guard guard(Vm().lock);
-        auto found = Vm().classes.find(className);
-        if (found == Vm().classes.end())
-            throw JavaException(FailureKind::ClassNotFound, std::string(className));
-        constructor = found->second.constructor;
+        constructor = DefinedClass(className).constructor;
     }
     std::shared_ptr<ScriptedObject> made = constructor ? constructor() : nullptr;
     if (!made)
@@ -116,11 +115,9 @@ bool Runtime::HasClass(std::string_view name) {
 
 std::shared_ptr<ScriptedObject> Runtime::ReadStaticField(std::string_view className, std::string_view field) {
     std::lock_guard guard(Vm().lock);
-    auto found = Vm().classes.find(className);
-    if (found == Vm().classes.end())
-        throw JavaException(FailureKind::ClassNotFound, std::string(className));
-    auto entry = found->second.staticFields.find(field);
-    if (entry == found->second.staticFields.end())
+    const auto& fields = DefinedClass(className).staticFields;
+    auto entry = fields.find(field);
+    if (entry == fields.end())
         throw JavaException(FailureKind::NoSuchField,
                             fmt::format(texts::kNoSuchFieldFormat, field, className));
     if (!entry->second)

@@ -56,16 +56,15 @@ void CullingGroup::CullAll() {
 }
 
 void CullingGroup::SetBoundingSphereCount(int value) {
-    count = std::max(value, 0);
-    visible.resize(static_cast<size_t>(count), false);
+    visible.resize(static_cast<size_t>(std::max(value, 0)), false);
 }
 
 bool CullingGroup::IsVisible(int index) const {
-    return index >= 0 && index < count && visible[static_cast<size_t>(index)];
+    return index >= 0 && static_cast<size_t>(index) < visible.size() && visible[static_cast<size_t>(index)];
 }
 
 void CullingGroup::Cull(std::span<const engine::Plane, 6> planes) {
-    for (int i = 0; !disposed && spheres && i < count; ++i) {
+    for (int i = 0; !disposed && spheres && static_cast<size_t>(i) < visible.size(); ++i) {
         const BoundingSphere sphere = spheres[i];
         const bool inside = std::all_of(planes.begin(), planes.end(), [&](const engine::Plane& plane) {
             return plane.GetDistanceToPoint(sphere.position) >= -sphere.radius;
@@ -85,7 +84,6 @@ void CullingGroup::Dispose() {
     groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());
     disposed = true;
     spheres = nullptr;
-    count = 0;
     visible.clear();
     onStateChanged = nullptr;
     referencePoint = {};

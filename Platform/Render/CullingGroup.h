@@ -43,7 +43,7 @@ public:
     void SetBoundingSpheres(const BoundingSphere* spheres) { this->spheres = spheres; }
     // Spheres beyond a smaller count forget their visibility.
     void SetBoundingSphereCount(int count);
-    int GetBoundingSphereCount() const { return count; }
+    int GetBoundingSphereCount() const { return static_cast<int>(visible.size()); }
 
     void SetStateChanged(StateChanged callback) { onStateChanged = std::move(callback); }
 
@@ -71,7 +71,7 @@ public:
 
 private:
     const BoundingSphere* spheres = nullptr;
-    int count = 0;
+    // One entry per sphere in use.
     std::vector<bool> visible;
     StateChanged onStateChanged;
     engine::Ref<engine::Transform> referencePoint;

@@ -1,31 +1,20 @@
 #include "Scripts/PostEffect/PostEffectComponentTypes.h"
 
 #include "Platform/Engine/ComponentType.h"
+#include "Platform/Engine/FieldRecord.h"
 #include "Scripts/PostEffect/MaterialSwitcher.h"
 #include "Scripts/PostEffect/PostEffectTexts.h"
 #include "Scripts/PostEffect/PostProcessingEffectManager.h"
 
+#include <tuple>
+#include <utility>
+
 // An effect entry is an object {"materialName": text, "material": {"asset": location}}.
-template <> struct engine::FieldValue<PostProcessingEffectManager::PostProcessMaterial> {
+template <> struct engine::RecordMembers<PostProcessingEffectManager::PostProcessMaterial> {
     using Entry = PostProcessingEffectManager::PostProcessMaterial;
-    using MaterialField = FieldValue<std::shared_ptr<render::Material>>;
-    static nlohmann::json Write(const Entry& entry, FieldContext& context) {
-        nlohmann::json object = nlohmann::json::object();
-        object[post_effect_texts::kFieldMaterialName] = entry.materialName;
-        object[post_effect_texts::kFieldMaterial] = MaterialField::Write(entry.material, context);
-        return object;
-    }
-    static Entry Read(const nlohmann::json& value, const FieldContext& context) {
-        namespace texts = post_effect_texts;
-        if (!value.is_object())
-            field_detail::Refuse("an object");
-        Entry entry;
-        if (value.contains(texts::kFieldMaterialName))
-            entry.materialName = FieldValue<std::string>::Read(value[texts::kFieldMaterialName], context);
-        if (value.contains(texts::kFieldMaterial))
-            entry.material = MaterialField::Read(value[texts::kFieldMaterial], context);
-        return entry;
-    }
+    static constexpr auto members =
+        std::make_tuple(std::pair{post_effect_texts::kFieldMaterialName, &Entry::materialName},
+                        std::pair{post_effect_texts::kFieldMaterial, &Entry::material});
 };
 
 void RegisterPostEffectComponentTypes() {

@@ -5,11 +5,17 @@
 #include "Platform/UI/GComponent.h"
 
 void EfficientUtility::UpdateUIPosition(ui::GObject* uiObj, float x, float y, float z) {
-    render::Camera* camera = render::Camera::GetMain();
-    if (!camera || !uiObj || uiObj->IsDisposed() || !uiObj->GetParent()) {
+    if (const render::Camera* camera = render::Camera::GetMain()) {
+        UpdateUIPosition(*camera, uiObj, {x, y, z});
+    }
+}
+
+void EfficientUtility::UpdateUIPosition(const render::Camera& camera, ui::GObject* uiObj,
+                                        const glm::vec3& point) {
+    if (!uiObj || uiObj->IsDisposed() || !uiObj->GetParent()) {
         return;
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint({x, y, z});
+    const glm::vec3 screen = camera.WorldToScreenPoint(point);
     // The screen's origin is at the bottom, the stage's at the top.
     const glm::vec2 stage{screen.x, static_cast<float>(engine::ScreenInfo::Current().height) - screen.y};
     const glm::vec2 local = uiObj->GetParent()->GlobalToLocal(stage);

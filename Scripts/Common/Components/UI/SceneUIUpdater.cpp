@@ -116,7 +116,7 @@ void SceneUIUpdater::ApplyScales(const render::Camera& camera) {
     }
 }
 
-void SceneUIUpdater::PlaceFollowers(bool cameraChanged) {
+void SceneUIUpdater::PlaceFollowers(const render::Camera& camera, bool cameraChanged) {
     for (size_t i = 0; i < followers.size();) {
         Follower& follower = followers[i];
         ui::GObject* uiObj = follower.uiObj.Get();
@@ -135,7 +135,7 @@ void SceneUIUpdater::PlaceFollowers(bool cameraChanged) {
             continue;
         }
         follower.info.oldPosition = position;
-        EfficientUtility::UpdateUIPosition(uiObj, position.x, position.y, position.z);
+        EfficientUtility::UpdateUIPosition(camera, uiObj, position);
     }
 }
 
@@ -163,7 +163,7 @@ void SceneUIUpdater::LateUpdate() {
     if (zoomed) {
         ApplyScales(*camera);
     }
-    PlaceFollowers(zoomed || moved);
+    PlaceFollowers(*camera, zoomed || moved);
 }
 
 void SceneUIUpdater::OnDestroy() {

@@ -66,7 +66,7 @@ private:
     void TakeCamera(render::Camera& camera);
     bool ZoomChanged(const render::Camera& camera);
     void ApplyScales(const render::Camera& camera);
-    void PlaceFollowers(bool cameraChanged);
+    void PlaceFollowers(const render::Camera& camera, bool cameraChanged);
     void DropFollowerAt(size_t index);
 
     std::vector<AutoScaleInfo> autoScaleList;
